@@ -1,0 +1,16 @@
+# Project-wide compiler settings travel through one INTERFACE target that every
+# target of ours links; global flags stay untouched.
+add_library(brevanto_flags INTERFACE)
+target_compile_options(brevanto_flags INTERFACE
+    -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
+    -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Wnull-dereference
+    -Wdouble-promotion -Wimplicit-fallthrough)
+if(BREVANTO_WERROR)
+    target_compile_options(brevanto_flags INTERFACE -Werror)
+endif()
+
+if(BREVANTO_SANITIZE)
+    target_compile_options(brevanto_flags INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(brevanto_flags INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,12 @@
+#include "complex/FpFault.h"
+
+const char* EMathFault::what() const noexcept { return "Overflow | Division by zero"; }
+
+namespace fpfault {
+
+void Raise() {
+    Clear();
+    throw EMathFault();
+}
+
+}  // namespace fpfault

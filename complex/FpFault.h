@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+
+// An arithmetic fault of the extended-precision arithmetic: an invalid operation,
+// a division by zero or an overflow. Thrown by the operations of TComplex and
+// caught by the evaluator, which turns it into a status code.
+class EMathFault : public std::exception {
+public:
+    const char* what() const noexcept override;
+};
+
+// Fault detection. All arithmetic runs with every x87 exception masked (the
+// process default), so a fault never traps; instead the x87 status word keeps a
+// sticky flag for it. An operation clears the flags, computes, and tests the
+// flags of the three faulting conditions once at its end. Underflow, denormal
+// operands and inexact results have flags of their own that are never tested.
+// Both asm statements are volatile with a memory clobber, so the compiler keeps
+// them in program order relative to each other and to every load and store.
+namespace fpfault {
+
+inline constexpr std::uint16_t kInvalid = 0x01;
+inline constexpr std::uint16_t kZeroDivide = 0x04;
+inline constexpr std::uint16_t kOverflow = 0x08;
+inline constexpr std::uint16_t kFaultFlags = kInvalid | kZeroDivide | kOverflow;
+
+inline void Clear() noexcept { asm volatile("fnclex" ::: "memory"); }
+
+// The fault flags raised since the last Clear.
+inline std::uint16_t Raised() noexcept {
+    std::uint16_t status;
+    asm volatile("fnstsw %0" : "=am"(status)::"memory");
+    return static_cast<std::uint16_t>(status & kFaultFlags);
+}
+
+// Forces a value that lives only in a register to be computed before the next
+// test of the flags.
+inline void Settle(long double& value) noexcept { asm volatile("" : "+m"(value)); }
+
+// Clears the flags, so the environment is as it was, and throws EMathFault.
+[[noreturn]] void Raise();
+
+inline void Check() {
+    if (Raised() != 0) [[unlikely]]
+        Raise();
+}
+
+}  // namespace fpfault

@@ -1,0 +1,34 @@
+#pragma once
+
+// The real functions of extended values that the complex operations are built
+// from. None of them clears or tests the fault flags; the calling operation does.
+
+// Correctly rounded square root; x >= 0.
+long double RealSqrt(long double x) noexcept;
+
+// Natural logarithm of a modulus (x >= 0). ln 0 raises the division-by-zero flag.
+long double RealLn(long double x) noexcept;
+
+// Exponential. Raises the overflow flag above about 11356.523; underflows
+// silently to a denormal or 0 below about -11355.137.
+long double RealExp(long double x) noexcept;
+
+// Sine and cosine. Both are exactly 0 for |x| >= 2^63: such arguments get no
+// range reduction at all. They never fault.
+long double RealSin(long double x) noexcept;
+long double RealCos(long double x) noexcept;
+void RealSinCos(long double x, long double& sine, long double& cosine) noexcept;
+
+// atan2(y, x) in [-pi, pi] with the IEEE conventions for signed zeros.
+long double RealAtan2(long double y, long double x) noexcept;
+
+// Hyperbolic cosine and sine from one halved exponential h = exp(x) / 2:
+// cosh = h + 0.25 / h and sinh = h + (-0.25) / h. This form is deliberate: it
+// makes cosh 0 = 1 and sinh 0 = 0 exactly, sinh(1e-25) = 0, and it faults
+// (overflow, or division by zero once exp underflows to 0) far below 0.
+struct HalfExp {
+    long double h;
+    explicit HalfExp(long double x) noexcept : h(RealExp(x) / 2) {}
+    long double Cosh() const noexcept { return h + 0.25L / h; }
+    long double Sinh() const noexcept { return h + (-0.25L) / h; }
+};

@@ -1,0 +1,111 @@
+#include "complex/TComplex.h"
+
+#include "complex/FpFault.h"
+#include "complex/RealFunctions.h"
+#include "complex/SharedValues.h"
+
+// Every step below is one rounded extended operation, in the order written; the
+// order is part of the result (see Reciprocal) and must not be rearranged.
+
+void TComplex::SetPolar(long double r, long double phi) noexcept {
+    Re = RealCos(phi) * r;
+    Im = RealSin(phi) * r;
+}
+
+long double TComplex::Absolute() const {
+    fpfault::Clear();
+    long double modulus = RealSqrt(Re * Re + Im * Im);
+    fpfault::Settle(modulus);
+    fpfault::Check();
+    return modulus;
+}
+
+long double TComplex::Argument() const noexcept { return RealAtan2(Im, Re); }
+
+void TComplex::Add(const TComplex& z) {
+    fpfault::Clear();
+    Re = Re + z.Re;
+    Im = Im + z.Im;
+    fpfault::Check();
+}
+
+void TComplex::Subtract(const TComplex& z) {
+    fpfault::Clear();
+    Re = Re - z.Re;
+    Im = Im - z.Im;
+    fpfault::Check();
+}
+
+void TComplex::Multiply(const TComplex& z) {
+    fpfault::Clear();
+    const long double re = Re * z.Re - Im * z.Im;
+    const long double im = Re * z.Im + Im * z.Re;
+    SetValue(re, im);
+    fpfault::Check();
+}
+
+void TComplex::Reciprocal() {
+    // The divisor is the rounded square of the rounded modulus, not Re^2 + Im^2,
+    // so 1/(1+i) is (0.5 + 2^-64) - (0.5 + 2^-64)i. 1/0 is 0/0: invalid operation.
+    const long double modulus = Absolute();
+    const long double divisor = modulus * modulus;
+    SetValue(Re / divisor, (-Im) / divisor);
+    fpfault::Check();
+}
+
+void TComplex::Divide(const TComplex& z) {
+    ComplexScratch->CopyFrom(z);
+    ComplexScratch->Reciprocal();
+    Multiply(*ComplexScratch);
+}
+
+void TComplex::Power(const TComplex& z) {
+    // All four are taken before self changes, so Z may be self.
+    const long double modulus = Absolute();
+    const long double phi = Argument();
+    const long double a = z.Re;
+    const long double b = z.Im;
+    // ln 0 always faults, and a fault inside the logarithm-and-exponential block
+    // of a zero base is dropped in favour of 0 + 0i: test the base first and
+    // spare the throw.
+    if (modulus == 0) {
+        SetValue(0, 0);
+        return;
+    }
+    const long double ln = RealLn(modulus);
+    SetValue(ln * a - b * phi, ln * b + a * phi);
+    fpfault::Check();
+    Exponential();
+}
+
+void TComplex::Exponential() {
+    fpfault::Clear();
+    const long double e = RealExp(Re);
+    const long double im = RealSin(Im) * e;
+    const long double re = RealCos(Im) * e;
+    SetValue(re, im);
+    fpfault::Check();
+}
+
+void TComplex::NaturalLog() {
+    const long double phi = Argument();
+    const long double ln = RealLn(Absolute());
+    SetValue(ln, phi);
+    fpfault::Check();
+}
+
+void TComplex::SquareRoot() {
+    // On the negative real axis the real part is cos(pi/2 as rounded) times the
+    // root, about -5e-20 times it, not 0; the sign of a zero Im picks the half plane.
+    const long double root = RealSqrt(Absolute());
+    const long double phi = Argument() / 2;
+    SetPolar(root, phi);
+}
+
+void TComplex::Square() {
+    fpfault::Clear();
+    const long double re = Re * Re - Im * Im;
+    const long double im = (Re * 2) * Im;
+    SetValue(re, im);
+    fpfault::Check();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "complex/SharedValues.h"
+#include "complex/TComplex.h"
+#include "parser/CodeArray.h"
+
+// Shows the about box modally and returns true when it was closed with its OK
+// button. The desktop program installs one before it creates the component; the
+// engine itself knows no windows.
+using TAboutBoxPresenter = bool (*)();
+void SetAboutBoxPresenter(TAboutBoxPresenter presenter) noexcept;
+
+// The parser component: the one object through which the front ends compile and
+// evaluate expressions. It owns the code array, the operand stack and the
+// process-wide shared complex values, so only one exists at a time (creating a
+// second is a programming error and asserts). Nothing throws out of it: every
+// failure is a status code (parser/StatusCodes.h).
+//
+// Texts are 8-bit: each char is one character, codes 128-255 included.
+class TFreeOstrelin {
+public:
+    // Sets up the shared complex values, NumberChars and ImagUnitChar = 'i', shows
+    // the about box (ShowInfo; its result is ignored), then creates the 500-item
+    // code array and a one-slot stack. ParseStatus is 6 (errNotParsed), Status 0.
+    TFreeOstrelin();
+    virtual ~TFreeOstrelin();
+    TFreeOstrelin(const TFreeOstrelin&) = delete;
+    TFreeOstrelin& operator=(const TFreeOstrelin&) = delete;
+
+    // Expression := text, then Status := Parse(). Always parses.
+    void SetExpression(const std::string& text);
+    // Status := Evaluate(), then the result: slot 0 of the stack, owned by the
+    // component and overwritten by the next run; meaningful only when Status is 0.
+    // Before the first run it is still slot 0 (0 + 0i).
+    const TComplex& GetValue();
+    // Shows the about box through the installed presenter; false without one.
+    bool ShowInfo();
+
+    std::uint8_t Status() const noexcept { return status_; }
+    std::uint8_t ParseStatus() const noexcept { return parseStatus_; }
+    // The cleaned text after a Parse.
+    const std::string& Expression() const noexcept { return expression_; }
+    std::uint16_t StackSize() const noexcept { return stackSize_; }
+
+protected:
+    // Compiles Expression; sets ParseStatus and returns it. Does not write Status.
+    virtual std::uint8_t Parse();
+    // Runs the code when ParseStatus is 0 (writing Status); otherwise returns
+    // ParseStatus and changes nothing.
+    virtual std::uint8_t Evaluate();
+
+private:
+    // Declared in the order in which they are built up and torn down.
+    std::uint8_t parseStatus_;
+    std::uint8_t status_ = 0;
+    std::string expression_;
+    SharedComplexValuesOwner sharedValues_;
+    TCodeArray code_;
+    std::vector<TComplex*> stack_;  // reserved once to MaxCode slots; never reallocates
+    std::uint16_t stackSize_ = 0;
+    TComplex* value_ = nullptr;
+};
