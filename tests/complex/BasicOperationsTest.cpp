@@ -1,1 +1,139 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ComplexCase.h"
+#include "complex/FpFault.h"
+#include "complex/SharedValues.h"
+#include "complex/TComplex.h"
+
+namespace {
+
+constexpr long double kPi = 0xC.90FDAA22168C235p-2L;            // pi rounded to extended
+constexpr long double kHalfPlusUlp = 0x1.0000000000000002p-1L;  // 0.5 + 2^-64
+constexpr long double kTiny = 1e-3000L;
+constexpr long double kHuge = 1e3000L;
+
+void Absolute(TComplex& s, const TComplex&) { s.SetValue(s.Absolute(), 0); }
+void Argument(TComplex& s, const TComplex&) { s.SetValue(s.Argument(), 0); }
+void Conjugate(TComplex& s, const TComplex&) { s.Conjugate(); }
+void Add(TComplex& s, const TComplex& z) { s.Add(z); }
+void AddSelf(TComplex& s, const TComplex&) { s.Add(s); }
+void Subtract(TComplex& s, const TComplex& z) { s.Subtract(z); }
+void Multiply(TComplex& s, const TComplex& z) { s.Multiply(z); }
+void MultiplySelf(TComplex& s, const TComplex&) { s.Multiply(s); }
+void Divide(TComplex& s, const TComplex& z) { s.Divide(z); }
+void DivideSelf(TComplex& s, const TComplex&) { s.Divide(s); }
+void Power(TComplex& s, const TComplex& z) { s.Power(z); }
+void PowerSelf(TComplex& s, const TComplex&) { s.Power(s); }
+void Reciprocal(TComplex& s, const TComplex&) { s.Reciprocal(); }
+void Exponential(TComplex& s, const TComplex&) { s.Exponential(); }
+void NaturalLog(TComplex& s, const TComplex&) { s.NaturalLog(); }
+void SquareRoot(TComplex& s, const TComplex&) { s.SquareRoot(); }
+void Square(TComplex& s, const TComplex&) { s.Square(); }
+void SetPolar(TComplex& s, const TComplex& z) { s.SetPolar(z.Re, z.Im); }
+
+const TComplex kNone(0, 0);
+constexpr auto kExact = Match::Exact;
+constexpr auto kPlus = ZeroSign::Plus;
+constexpr auto kMinus = ZeroSign::Minus;
+constexpr auto kAny = ZeroSign::Any;
+constexpr auto k10 = Match::Digits10;
+
+const ComplexCase kBasicCases[] = {
+    {"Absolute_3_4i_is_exactly_5", Absolute, {3, 4}, kNone, false, 5, 0, kExact},
+    {"Absolute_overflows_above_1e2466", Absolute, {1e2467L, 0}, kNone, true},
+    {"Absolute_of_two_tiny_parts_is_0", Absolute, {1e-2477L, 1e-2477L}, kNone, false, 0, 0, kExact},
+    {"Argument_3_4i", Argument, {3, 4}, kNone, false, 0.9272952180L, 0},
+    {"Argument_minus1_plus0i_is_plus_pi", Argument, {-1, 0.0L}, kNone, false, kPi, 0, kExact},
+    {"Argument_minus1_minus0i_is_minus_pi", Argument, {-1, -0.0L}, kNone, false, -kPi, 0, kExact},
+    {"Argument_of_0_is_0", Argument, {0, 0}, kNone, false, 0, 0, kExact},
+    {"Conjugate_3_gives_minus_0i", Conjugate, {3, 0.0L}, kNone, false, 3, -0.0L, kExact},
+    {"Add", Add, {1, 2}, {3, -4}, false, 4, -2, kExact},
+    {"Add_self", AddSelf, {1, 2}, kNone, false, 2, 4, kExact},
+    {"Add_overflows", Add, {1e4932L, 0}, {1e4932L, 0}, true},
+    {"Subtract", Subtract, {1, 2}, {3, -4}, false, -2, 6, kExact},
+    {"Subtract_overflows", Subtract, {-1e4932L, 0}, {1e4932L, 0}, true},
+    {"Multiply_self", MultiplySelf, {1, 2}, kNone, false, -3, 4, kExact},
+    {"Multiply", Multiply, {1, 2}, {3, -4}, false, 11, 2, kExact},
+    {"Multiply_overflows", Multiply, {1e3000L, 0}, {1e3000L, 0}, true},
+    {"Reciprocal_1_1i_divides_by_rounded_square",
+     Reciprocal,
+     {1, 1},
+     kNone,
+     false,
+     kHalfPlusUlp,
+     -kHalfPlusUlp,
+     kExact},
+    {"Reciprocal_3_minus4i", Reciprocal, {3, -4}, kNone, false, 0.12L, 0.16L},
+    {"Reciprocal_2_gives_minus_0i", Reciprocal, {2, 0.0L}, kNone, false, 0.5L, -0.0L, kExact},
+    {"Reciprocal_of_0_faults", Reciprocal, {0, 0}, kNone, true},
+    {"Divide", Divide, {1, 2}, {3, -4}, false, -0.2L, 0.4L},
+    {"Divide_self", DivideSelf, {3, 4}, kNone, false, 1, 0},
+    {"Divide_by_0_faults", Divide, {1, 0}, {0, 0}, true},
+    {"Divide_by_1e_minus3000_faults", Divide, {1, 0}, {kTiny, 0}, true},
+    {"Divide_by_1e3000_faults", Divide, {1, 0}, {kHuge, 0}, true},
+    {"Power_0_to_0_is_0", Power, {0, 0}, {0, 0}, false, 0, 0, kExact, kPlus, kPlus},
+    {"Power_0_to_minus1_is_0", Power, {0, 0}, {-1, 0}, false, 0, 0, kExact},
+    {"Power_0_to_i_is_0", Power, {0, 0}, {0, 1}, false, 0, 0, kExact},
+    {"Power_tiny_base_to_0_is_0", Power, {kTiny, 0}, {0, 0}, false, 0, 0, kExact},
+    {"Power_i_to_i", Power, {0, 1}, {0, 1}, false, 0.2078795764L, 0},
+    {"Power_z_to_0_is_1", Power, {3, 4}, {0, 0}, false, 1, 0, kExact, kAny, kAny},
+    {"Power_minus8_plus0i_cube_root", Power, {-8, 0.0L}, {1.0L / 3, 0}, false, 1, 1.7320508076L},
+    {"Power_minus8_minus0i_cube_root", Power, {-8, -0.0L}, {1.0L / 3, 0}, false, 1, -1.7320508076L},
+    {"Power_self", PowerSelf, {2, 0}, kNone, false, 4, 0},
+    {"Power_overflows", Power, {10, 0}, {5000, 0}, true},
+    {"Power_faults_in_Absolute_of_base", Power, {1e2467L, 0}, {0, 0}, true},
+    {"Exponential_huge_imaginary_gives_0", Exponential, {0, 1e19L}, kNone, false, 0, 0, kExact},
+    {"Exponential_overflows", Exponential, {11357, 0}, kNone, true},
+    {"Exponential_underflows_to_0", Exponential, {-20000, 0}, kNone, false, 0, 0, kExact},
+    {"NaturalLog_minus1_plus0i", NaturalLog, {-1, 0.0L}, kNone, false, 0, kPi, kExact},
+    {"NaturalLog_minus1_minus0i", NaturalLog, {-1, -0.0L}, kNone, false, 0, -kPi, kExact},
+    {"NaturalLog_of_0_faults", NaturalLog, {0, 0}, kNone, true},
+    {"NaturalLog_of_tiny_faults", NaturalLog, {kTiny, 0}, kNone, true},
+    {"NaturalLog_overflows_in_Absolute", NaturalLog, {1e2467L, 0}, kNone, true},
+    {"SquareRoot_minus4_plus0i", SquareRoot, {-4, 0.0L}, kNone, false, 0, 2},
+    {"SquareRoot_minus4_minus0i", SquareRoot, {-4, -0.0L}, kNone, false, 0, -2},
+    {"SquareRoot_of_0", SquareRoot, {0, 0}, kNone, false, 0, 0, kExact},
+    {"SquareRoot_of_tiny_is_0", SquareRoot, {kTiny, 0}, kNone, false, 0, 0, kExact},
+    {"Square_3_4i", Square, {3, 4}, kNone, false, -7, 24, kExact},
+    {"Square_minus_half_gives_minus_0i", Square, {-0.5L, 0.0L}, kNone, false, 0.25L, -0.0L, kExact},
+    {"Square_overflows", Square, {1e3000L, 0}, kNone, true},
+    {"SetPolar", SetPolar, {0, 0}, {2, kPi / 2}, false, 0, 2},
+};
+
+TEST_P(ComplexTableTest, MatchesExpectedValueOrFault) { RunComplexCase(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(BasicOperations, ComplexTableTest, ::testing::ValuesIn(kBasicCases),
+                         CaseName);
+
+TEST(ComplexSquareRoot, NegativeRealAxisKeepsTheRoundingResidueOfPiOverTwo) {
+    // cos(pi/2) with pi rounded up to extended is about -2.5e-20, so the real
+    // part of the root is a small negative number, not 0.
+    TComplex value(-4, 0.0L);
+    value.SquareRoot();
+    EXPECT_LT(value.Re, 0.0L);
+    EXPECT_GT(value.Re, -1e-19L);
+}
+
+TEST(ComplexFaults, CaughtFaultLeavesControlWordAndFlagsAsBefore) {
+    std::uint16_t before = 0;
+    asm volatile("fnstcw %0" : "=m"(before));
+    TComplex value(1e4932L, 0);
+    EXPECT_THROW(value.Add(value), EMathFault);
+    std::uint16_t after = 0;
+    asm volatile("fnstcw %0" : "=m"(after));
+    EXPECT_EQ(before, after);
+    EXPECT_EQ(fpfault::Raised(), 0);
+}
+
+TEST(ComplexFaults, StaleFlagsFromEarlierCodeDoNotFaultAnOperation) {
+    volatile long double big = 1e4932L;
+    volatile long double overflowed = big * big;  // leaves the overflow flag set
+    (void)overflowed;
+    TComplex value(1, 2);
+    EXPECT_NO_THROW(value.Add(TComplex(3, 4)));
+    EXPECT_EQ(value.Re, 4.0L);
+}
+
+}  // namespace

@@ -1,1 +1,142 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ComplexCase.h"
+#include "complex/SharedValues.h"
+#include "complex/TComplex.h"
+
+namespace {
+
+constexpr long double kPi = 0xC.90FDAA22168C235p-2L;
+constexpr long double kHalfPi = 1.5707963268L;
+
+#define UNARY(Name) \
+    void Name(TComplex& s, const TComplex&) { s.Name(); }
+UNARY(Sin)
+UNARY(Cos)
+UNARY(Tan)
+UNARY(Cot)
+UNARY(Sinh)
+UNARY(Cosh)
+UNARY(Tanh)
+UNARY(Coth)
+UNARY(ArcSin)
+UNARY(ArcCos)
+UNARY(ArcTan)
+UNARY(ArcCot)
+UNARY(ArSinh)
+UNARY(ArCosh)
+UNARY(ArTanh)
+UNARY(ArCoth)
+#undef UNARY
+
+const TComplex kNone(0, 0);
+constexpr auto kExact = Match::Exact;
+
+// Worked values to ten significant digits; an expected 0 is a rounding residue.
+const ComplexCase kWorkedValues[] = {
+    {"Sin_4_3i", Sin, {4, 3}, kNone, false, -7.6192317203L, -6.5481200409L},
+    {"Cos_4_3i", Cos, {4, 3}, kNone, false, -6.5806630406L, 7.5815527427L},
+    {"Tan_1", Tan, {1, 0}, kNone, false, 1.5574077247L, 0},
+    {"Tan_4_3i", Tan, {4, 3}, kNone, false, 0.0049082581L, 1.0007095361L},
+    {"Cot_1", Cot, {1, 0}, kNone, false, 0.6420926159L, 0},
+    {"Sinh_4_3i", Sinh, {4, 3}, kNone, false, -27.016813258L, 3.8537380379L},
+    {"Cosh_4_3i", Cosh, {4, 3}, kNone, false, -27.034945603L, 3.8511533348L},
+    {"Tanh_1", Tanh, {1, 0}, kNone, false, 0.7615941560L, 0},
+    {"Coth_1", Coth, {1, 0}, kNone, false, 1.3130352855L, 0},
+    {"ArcSin_half", ArcSin, {0.5L, 0}, kNone, false, 0.5235987756L, 0},
+    {"ArcSin_2_plus0i", ArcSin, {2, 0.0L}, kNone, false, kHalfPi, -1.3169578969L},
+    {"ArcSin_2_minus0i", ArcSin, {2, -0.0L}, kNone, false, kHalfPi, -1.3169578969L},
+    {"ArcCos_half", ArcCos, {0.5L, 0}, kNone, false, 1.0471975512L, 0},
+    {"ArcCos_2", ArcCos, {2, 0}, kNone, false, 0, -1.3169578969L},
+    {"ArcCos_minus_half_minus0i", ArcCos, {-0.5L, -0.0L}, kNone, false, 2.0943951024L, 0},
+    {"ArcCos_minus_half_plus0i", ArcCos, {-0.5L, 0.0L}, kNone, false, -2.0943951024L, 0},
+    {"ArcTan_1", ArcTan, {1, 0}, kNone, false, 0.7853981634L, 0},
+    {"ArcTan_4_3i", ArcTan, {4, 3}, kNone, false, 1.4099210496L, 0.1175009073L},
+    {"ArcCot_1_is_plus_quarter_pi", ArcCot, {1, 0}, kNone, false, 0.7853981634L, 0},
+    {"ArcCot_2", ArcCot, {2, 0}, kNone, false, 0.4636476090L, 0},
+    {"ArcCot_minus1", ArcCot, {-1, 0}, kNone, false, -0.7853981634L, 0},
+    {"ArcCot_4_3i", ArcCot, {4, 3}, kNone, false, 0.1608752772L, -0.1175009073L},
+    {"ArSinh_1", ArSinh, {1, 0}, kNone, false, 0.8813735870L, 0},
+    {"ArSinh_2i", ArSinh, {0, 2}, kNone, false, 1.3169578969L, kHalfPi},
+    {"ArCosh_2", ArCosh, {2, 0}, kNone, false, 1.3169578969L, 0},
+    {"ArCosh_half", ArCosh, {0.5L, 0}, kNone, false, 0, 1.0471975512L},
+    {"ArTanh_half", ArTanh, {0.5L, 0}, kNone, false, 0.5493061443L, 0},
+    {"ArTanh_2", ArTanh, {2, 0}, kNone, false, 0.5493061443L, -kHalfPi},
+    {"ArCoth_2", ArCoth, {2, 0}, kNone, false, 0.5493061443L, 0},
+    {"ArCoth_half", ArCoth, {0.5L, 0}, kNone, false, 0.5493061443L, -kHalfPi},
+};
+
+INSTANTIATE_TEST_SUITE_P(WorkedValues, ComplexTableTest, ::testing::ValuesIn(kWorkedValues),
+                         CaseName);
+
+const ComplexCase kEdgeCases[] = {
+    {"Tan_half_pi_faults", Tan, {kPi / 2, 0}, kNone, true},
+    {"Cot_0_faults", Cot, {0, 0}, kNone, true},
+    {"Tanh_20_is_1", Tanh, {20, 0}, kNone, false, 1, 0},
+    {"Tanh_6000_faults", Tanh, {6000, 0}, kNone, true},
+    {"Tan_20i_is_i", Tan, {0, 20}, kNone, false, 0, 1},
+    {"Tan_6000i_faults", Tan, {0, 6000}, kNone, true},
+    {"Sin_1e19_is_0", Sin, {1e19L, 0}, kNone, false, 0, 0, kExact},
+    {"Cos_1e19_is_0", Cos, {1e19L, 0}, kNone, false, 0, 0},
+    {"Sin_20000i_overflows", Sin, {0, 20000}, kNone, true},
+    {"Sin_minus20000i_faults", Sin, {0, -20000}, kNone, true},
+    {"Sinh_20000_overflows", Sinh, {20000, 0}, kNone, true},
+    {"Cosh_minus20000_faults", Cosh, {-20000, 0}, kNone, true},
+    {"Sinh_1e_minus25_is_0", Sinh, {1e-25L, 0}, kNone, false, 0, 0, kExact},
+    {"Sin_1e_minus25i_is_0", Sin, {0, 1e-25L}, kNone, false, 0, 0, kExact},
+    {"ArTanh_1e_minus25_is_0", ArTanh, {1e-25L, 0}, kNone, false, 0, 0, kExact},
+    {"ArcTan_1e_minus25", ArcTan, {1e-25L, 0}, kNone, false, 1e-25L, 0},
+    {"ArSinh_minus1e10_faults", ArSinh, {-1e10L, 0}, kNone, true},
+    {"ArCosh_minus1e10_faults", ArCosh, {-1e10L, 0}, kNone, true},
+    {"ArcCos_minus1e10_faults", ArcCos, {-1e10L, 0}, kNone, true},
+    {"ArSinh_square_overflows", ArSinh, {1e2467L, 0}, kNone, true},
+    {"ArTanh_1_faults", ArTanh, {1, 0}, kNone, true},
+    {"ArTanh_minus1_faults", ArTanh, {-1, 0}, kNone, true},
+    {"ArCoth_1_faults", ArCoth, {1, 0}, kNone, true},
+    {"ArCoth_minus1_faults", ArCoth, {-1, 0}, kNone, true},
+    {"ArcTan_i_faults", ArcTan, {0, 1}, kNone, true},
+    {"ArcTan_minus_i_faults", ArcTan, {0, -1}, kNone, true},
+    {"ArcCot_i_faults", ArcCot, {0, 1}, kNone, true},
+    {"ArcCot_minus_i_faults", ArcCot, {0, -1}, kNone, true},
+    // Every function at 0 + 0i.
+    {"Sin_0", Sin, {0, 0}, kNone, false, 0, 0, kExact},
+    {"Sinh_0", Sinh, {0, 0}, kNone, false, 0, 0, kExact},
+    {"Tan_0", Tan, {0, 0}, kNone, false, 0, 0, kExact},
+    {"Tanh_0", Tanh, {0, 0}, kNone, false, 0, 0},
+    {"ArcSin_0", ArcSin, {0, 0}, kNone, false, 0, 0},
+    {"ArcTan_0", ArcTan, {0, 0}, kNone, false, 0, 0},
+    {"ArSinh_0", ArSinh, {0, 0}, kNone, false, 0, 0},
+    {"ArTanh_0", ArTanh, {0, 0}, kNone, false, 0, 0},
+    {"Cos_0", Cos, {0, 0}, kNone, false, 1, 0},
+    {"Cosh_0", Cosh, {0, 0}, kNone, false, 1, 0},
+    {"ArcCos_0", ArcCos, {0, 0}, kNone, false, kHalfPi, 0},
+    {"ArCosh_0", ArCosh, {0, 0}, kNone, false, 0, kHalfPi},
+    {"ArCoth_0", ArCoth, {0, 0}, kNone, false, 0, -kHalfPi},
+    {"ArcCot_0", ArcCot, {0, 0}, kNone, false, kHalfPi, 0},
+    {"Coth_0_faults", Coth, {0, 0}, kNone, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(EdgeCases, ComplexTableTest, ::testing::ValuesIn(kEdgeCases), CaseName);
+
+TEST(ComplexCot, RoundedPiIsNoPoleButGivesAHugeValue) {
+    SharedComplexValuesOwner shared;
+    TComplex value(kPi, 0);
+    ASSERT_NO_THROW(value.Cot());
+    EXPECT_GT(std::fabs(value.Re), 1e19L);
+}
+
+TEST(ComplexInverseFunctions, LeaveTheSharedConstantsUnchanged) {
+    SharedComplexValuesOwner shared;
+    TComplex value(4, 3);
+    value.ArcCot();
+    TComplex faulting(1, 0);
+    EXPECT_THROW(faulting.ArTanh(), EMathFault);
+    EXPECT_TRUE(ComplexOne->Re == 1 && ComplexOne->Im == 0);
+    EXPECT_TRUE(ComplexHalf->Re == 0.5L && ComplexHalf->Im == 0);
+    EXPECT_TRUE(ComplexI->Re == 0 && ComplexI->Im == 1);
+    EXPECT_TRUE(ComplexMinusI->Re == 0 && ComplexMinusI->Im == -1);
+}
+
+}  // namespace
