@@ -1,11 +1,36 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
-// A number in the general format with 15 significant digits: the value expanded
-// to 18 significant digits, rounded half up at the 16th, trailing zeros removed;
-// "0" for zero and denormals (never "-0"); scientific notation for decimal
-// exponents above 15 or below -3 ("1E15", "9E-5", "-2.5E-10"), fixed otherwise
-// ("0.0001", "123456789012345"). The separator defaults to DecimalSeparator.
+// The number text that the front ends show for an extended value: the general
+// format with 15 significant digits.
+//
+// - The value is expanded to 18 significant decimal digits (correctly rounded)
+//   and that expansion is rounded half up (away from zero) at the 16th digit;
+//   the rounding can carry into a new leading digit (999999999999999.5 -> "1E15").
+//   Trailing zeros are removed.
+// - Zero and denormals are "0", never "-0"; a negative value starts with "-".
+// - With the value written as 0.d1d2... x 10^E after rounding: scientific notation
+//   for E > 15 or E < -3, "d1[<sep>d2...]E[-]<E-1>" without a plus sign or leading
+//   zeros ("1E15", "1.5E20", "9E-5", "-2.5E-10"); fixed notation otherwise
+//   ("0.0001", "0.00012345", "123456789012345", "0.666666666666667").
+// - Not-a-number and infinities, which no evaluation yields, are "NAN", "INF" and
+//   "-INF".
+//
+// The digits do not depend on the C locale; the separator is the one given, or
+// DecimalSeparator (parser/ProcessState.h) where none is given. Nothing throws
+// and nothing allocates beyond the returned or assigned string.
+
+// The longest text ("-d.ddddddddddddddE-4951" has 23 characters) with room to spare.
+inline constexpr std::size_t kNumberTextCapacity = 32;
+
+// Writes the text into buffer, which holds at least kNumberTextCapacity chars,
+// without a terminating zero; returns its length.
+std::size_t FormatNumberText(long double value, char decimalSeparator, char* buffer) noexcept;
+
 std::string NumberText(long double value, char decimalSeparator);
 std::string NumberText(long double value);
+
+// text := the number text; reuses the capacity that text already has.
+void AssignNumberText(std::string& text, long double value, char decimalSeparator);
