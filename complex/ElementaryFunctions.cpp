@@ -9,49 +9,59 @@
 // the side of each branch cut. Do not replace them by part swaps.
 
 void TComplex::Sin() {
-    fpfault::Clear();
+    fpfault::Begin();
     const HalfExp hy(Im);
-    const long double re = RealSin(Re) * hy.Cosh();
-    const long double im = RealCos(Re) * hy.Sinh();
+    long double sine, cosine;
+    RealSinCos(Re, sine, cosine);
+    const long double re = sine * hy.Cosh();
+    const long double im = cosine * hy.Sinh();
     SetValue(re, im);
     fpfault::Check();
 }
 
 void TComplex::Cos() {
-    fpfault::Clear();
+    fpfault::Begin();
     const HalfExp hy(Im);
-    const long double re = RealCos(Re) * hy.Cosh();
-    const long double im = (-RealSin(Re)) * hy.Sinh();
+    long double sine, cosine;
+    RealSinCos(Re, sine, cosine);
+    const long double re = cosine * hy.Cosh();
+    const long double im = (-sine) * hy.Sinh();
     SetValue(re, im);
     fpfault::Check();
 }
 
 void TComplex::Sinh() {
-    fpfault::Clear();
+    fpfault::Begin();
     const HalfExp hx(Re);
-    const long double re = RealCos(Im) * hx.Sinh();
-    const long double im = RealSin(Im) * hx.Cosh();
+    long double sine, cosine;
+    RealSinCos(Im, sine, cosine);
+    const long double re = cosine * hx.Sinh();
+    const long double im = sine * hx.Cosh();
     SetValue(re, im);
     fpfault::Check();
 }
 
 void TComplex::Cosh() {
-    fpfault::Clear();
+    fpfault::Begin();
     const HalfExp hx(Re);
-    const long double re = RealCos(Im) * hx.Cosh();
-    const long double im = RealSin(Im) * hx.Sinh();
+    long double sine, cosine;
+    RealSinCos(Im, sine, cosine);
+    const long double re = cosine * hx.Cosh();
+    const long double im = sine * hx.Sinh();
     SetValue(re, im);
     fpfault::Check();
 }
 
 void TComplex::Tan() {
     // No pole test: D exactly 0 faults, D merely tiny gives a huge result.
-    fpfault::Clear();
+    fpfault::Begin();
     const long double x2 = Re * 2;
     const long double y2 = Im * 2;
     const HalfExp hy2(y2);
-    const long double d = RealCos(x2) + hy2.Cosh();
-    const long double re = RealSin(x2) / d;
+    long double sine, cosine;
+    RealSinCos(x2, sine, cosine);
+    const long double d = cosine + hy2.Cosh();
+    const long double re = sine / d;
     const long double im = hy2.Sinh() / d;
     SetValue(re, im);
     fpfault::Check();

@@ -13,9 +13,11 @@ public:
 
 // Fault detection. All arithmetic runs with every x87 exception masked (the
 // process default), so a fault never traps; instead the x87 status word keeps a
-// sticky flag for it. An operation clears the flags, computes, and tests the
-// flags of the three faulting conditions once at its end. Underflow, denormal
-// operands and inexact results have flags of their own that are never tested.
+// sticky flag for it. An operation makes sure the fault flags are clear (Begin),
+// computes, and tests them once at its end (Check). Underflow, denormal operands
+// and inexact results have flags of their own that are never tested. A fault
+// clears the flags before it is thrown, so between operations they are normally
+// clear already and Begin costs one read of the status word, not a clear.
 // Both asm statements are volatile with a memory clobber, so the compiler keeps
 // them in program order relative to each other and to every load and store.
 namespace fpfault {
@@ -32,6 +34,12 @@ inline std::uint16_t Raised() noexcept {
     std::uint16_t status;
     asm volatile("fnstsw %0" : "=am"(status)::"memory");
     return static_cast<std::uint16_t>(status & kFaultFlags);
+}
+
+// Clears fault flags that code outside the arithmetic may have left behind.
+inline void Begin() noexcept {
+    if (Raised() != 0) [[unlikely]]
+        Clear();
 }
 
 // Forces a value that lives only in a register to be computed before the next

@@ -19,16 +19,6 @@ long double RealLn(long double x) noexcept {
 
 long double RealExp(long double x) noexcept { return std::exp(x); }
 
-long double RealSin(long double x) noexcept {
-    if (std::fabs(x) >= kNoReductionBound) return 0;
-    return std::sin(x);
-}
-
-long double RealCos(long double x) noexcept {
-    if (std::fabs(x) >= kNoReductionBound) return 0;
-    return std::cos(x);
-}
-
 void RealSinCos(long double x, long double& sine, long double& cosine) noexcept {
     if (std::fabs(x) >= kNoReductionBound) {
         sine = 0;

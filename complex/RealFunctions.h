@@ -13,10 +13,9 @@ long double RealLn(long double x) noexcept;
 // silently to a denormal or 0 below about -11355.137.
 long double RealExp(long double x) noexcept;
 
-// Sine and cosine. Both are exactly 0 for |x| >= 2^63: such arguments get no
-// range reduction at all. They never fault.
-long double RealSin(long double x) noexcept;
-long double RealCos(long double x) noexcept;
+// Sine and cosine of one argument, computed together (bit for bit the values of
+// the separate sine and cosine, at the cost of one). Both are exactly 0 for
+// |x| >= 2^63: such arguments get no range reduction at all. Never faults.
 void RealSinCos(long double x, long double& sine, long double& cosine) noexcept;
 
 // atan2(y, x) in [-pi, pi] with the IEEE conventions for signed zeros.

@@ -8,12 +8,14 @@
 // order is part of the result (see Reciprocal) and must not be rearranged.
 
 void TComplex::SetPolar(long double r, long double phi) noexcept {
-    Re = RealCos(phi) * r;
-    Im = RealSin(phi) * r;
+    long double sine, cosine;
+    RealSinCos(phi, sine, cosine);
+    Re = cosine * r;
+    Im = sine * r;
 }
 
 long double TComplex::Absolute() const {
-    fpfault::Clear();
+    fpfault::Begin();
     long double modulus = RealSqrt(Re * Re + Im * Im);
     fpfault::Settle(modulus);
     fpfault::Check();
@@ -23,21 +25,21 @@ long double TComplex::Absolute() const {
 long double TComplex::Argument() const noexcept { return RealAtan2(Im, Re); }
 
 void TComplex::Add(const TComplex& z) {
-    fpfault::Clear();
+    fpfault::Begin();
     Re = Re + z.Re;
     Im = Im + z.Im;
     fpfault::Check();
 }
 
 void TComplex::Subtract(const TComplex& z) {
-    fpfault::Clear();
+    fpfault::Begin();
     Re = Re - z.Re;
     Im = Im - z.Im;
     fpfault::Check();
 }
 
 void TComplex::Multiply(const TComplex& z) {
-    fpfault::Clear();
+    fpfault::Begin();
     const long double re = Re * z.Re - Im * z.Im;
     const long double im = Re * z.Im + Im * z.Re;
     SetValue(re, im);
@@ -79,10 +81,12 @@ void TComplex::Power(const TComplex& z) {
 }
 
 void TComplex::Exponential() {
-    fpfault::Clear();
+    fpfault::Begin();
     const long double e = RealExp(Re);
-    const long double im = RealSin(Im) * e;
-    const long double re = RealCos(Im) * e;
+    long double sine, cosine;
+    RealSinCos(Im, sine, cosine);
+    const long double im = sine * e;
+    const long double re = cosine * e;
     SetValue(re, im);
     fpfault::Check();
 }
@@ -103,7 +107,7 @@ void TComplex::SquareRoot() {
 }
 
 void TComplex::Square() {
-    fpfault::Clear();
+    fpfault::Begin();
     const long double re = Re * Re - Im * Im;
     const long double im = (Re * 2) * Im;
     SetValue(re, im);
