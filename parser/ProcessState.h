@@ -17,16 +17,22 @@ extern bool ExprValid;
 extern char ImagUnitChar;
 
 // The characters after which an "E" is an exponent: "." and "0" to "9" (always
-// ".", whatever the decimal separator). Filled by the parser component's constructor.
+// ".", whatever the decimal separator). Filled by the parser component's
+// constructor; it starts out with the same set, so the stages also work alone.
 extern std::bitset<256> NumberChars;
+
+// The set {".", "0" ... "9"}; all members lie below 64.
+constexpr std::bitset<256> DigitsAndPoint() noexcept {
+    return std::bitset<256>((1ULL << '.') | (0x3FFULL << '0'));
+}
 
 // The decimal separator of numbers in expressions and in result texts: the
 // first character of the locale's decimal symbol, '.' when it has none.
 // Written only through SetDecimalSeparator.
 extern char DecimalSeparator;
 
-// Takes the first character of a locale's decimal symbol ('.' when empty or
-// not a single byte).
+// Takes the first character of a locale's decimal symbol: '.' when the symbol
+// is empty or is one multi-byte character (begins with a byte above 127).
 void SetDecimalSeparator(std::string_view decimalSymbol) noexcept;
 
 // Reads the decimal symbol of the process's current C locale (LC_NUMERIC).

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "parser/CodeArray.h"
+
+// Compiles an expression text into postfix code in `Code`.
+//
+// The text must have been through CleanExpression, be non-empty and have passed
+// ParenthesesBalanced. The compiler rewrites signs and encodes function names on
+// its own copy (parser/Preparation.h), then scans it once: operands are read with
+// ReadOperand and written in text order; operators and functions wait on an
+// operator stack, kept in the same array growing down from item MaxCode, until
+// an item of lower priority, a ")" of their level or the end pops them. Equal
+// priorities group from the left ('2^3^2' is (2^3)^2). Text in front of "(" or a
+// function token is never read and is reported at the end ('2(3)').
+//
+// Returns 0 with items 1..n holding the code and item n+1 an end item. Otherwise
+// returns 2 or 5 from RewriteSigns, 3 for an operand that ReadOperand rejects or
+// for text that no step consumed, or 5 when the code, the pending operators and
+// the end item would not fit the MaxCode items; the array then holds a partial
+// state that must not be run. ExprValid is true exactly when the result is 0.
+// `OperandCount` is set to 0 at once and counts the operand items written.
+//
+// Never writes outside the array. Allocates only the two texts it works on.
+int CompileExpression(std::string text, TCodeArray& Code, std::uint16_t& OperandCount);

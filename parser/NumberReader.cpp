@@ -1,0 +1,104 @@
+#include "parser/NumberReader.h"
+
+#include <locale.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int ExponentDigitLimit = 500;
+
+bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+// The "C" locale for the conversion, created once: the digits handed to it are
+// always written with ".", so the process's own locale must not matter.
+locale_t ConversionLocale() noexcept {
+    static const locale_t locale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    return locale;
+}
+
+// Converts "<digits>E<exponent>" written into `text`, which is null-terminated.
+bool Convert(const char* text, long double& value) noexcept {
+    const locale_t locale = ConversionLocale();
+    if (locale == nullptr) return false;
+    char* end = nullptr;
+    const long double converted = strtold_l(text, &end, locale);
+    // Beyond the extended range the conversion gives infinity; below it, a
+    // denormal or 0, which is a valid number.
+    if (end == text || *end != '\0' || std::isinf(converted)) return false;
+    value = converted;
+    return true;
+}
+
+}  // namespace
+
+bool ReadNumber(std::string_view text, char separator, long double& value) noexcept {
+    // Syntax first: integer digits, fraction digits, exponent.
+    std::size_t at = 0;
+    while (at < text.size() && IsDigit(text[at])) ++at;
+    const std::string_view integerDigits = text.substr(0, at);
+    std::string_view fractionDigits;
+    bool hasSeparator = false;
+    if (at < text.size() && text[at] == separator) {
+        hasSeparator = true;
+        const std::size_t start = ++at;
+        while (at < text.size() && IsDigit(text[at])) ++at;
+        fractionDigits = text.substr(start, at - start);
+    }
+    if (integerDigits.empty() && fractionDigits.empty() && !hasSeparator) return false;
+
+    int exponent = 0;
+    if (at < text.size() && text[at] == 'E') {
+        ++at;
+        const bool negative = at < text.size() && text[at] == '-';
+        if (negative) ++at;
+        while (at < text.size() && IsDigit(text[at]) && exponent < ExponentDigitLimit) {
+            exponent = exponent * 10 + (text[at] - '0');
+            ++at;
+        }
+        if (negative) exponent = -exponent;
+    }
+    if (at != text.size()) return false;
+
+    // The value is digits * 10^(exponent - fraction length) with digits the
+    // integer and fraction digits side by side. Leading and trailing zeros go,
+    // so the text handed to the conversion holds only significant digits.
+    std::size_t first = 0;
+    std::size_t last = integerDigits.size() + fractionDigits.size();
+    const auto digitAt = [&](std::size_t index) {
+        return index < integerDigits.size() ? integerDigits[index]
+                                            : fractionDigits[index - integerDigits.size()];
+    };
+    while (first < last && digitAt(first) == '0') ++first;
+    if (first == last) {
+        value = 0;  // '0', '.', '0.000E7': no significant digit
+        return true;
+    }
+    long long scale =
+        static_cast<long long>(exponent) - static_cast<long long>(fractionDigits.size());
+    while (digitAt(last - 1) == '0') {
+        --last;
+        ++scale;
+    }
+
+    const std::size_t digitCount = last - first;
+    constexpr std::size_t ScaleRoom = 24;  // "E", sign, up to 20 digits, terminator
+    std::array<char, 256> buffer;
+    std::string longText;
+    char* out = buffer.data();
+    if (digitCount + ScaleRoom > buffer.size()) {
+        try {
+            longText.resize(digitCount + ScaleRoom);
+        } catch (...) {
+            return false;
+        }
+        out = longText.data();
+    }
+    for (std::size_t index = first; index < last; ++index) *out++ = digitAt(index);
+    std::snprintf(out, ScaleRoom, "E%lld", scale);
+    return Convert(longText.empty() ? buffer.data() : longText.data(), value);
+}

@@ -1,0 +1,30 @@
+#include "parser/Preparation.h"
+
+#include "parser/ProcessState.h"
+
+void CleanExpression(std::string& text) {
+    std::size_t kept = 0;
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code >= 1 && code <= 32) continue;
+        // Only the ASCII letters change case; letters above 127 keep theirs.
+        text[kept++] = (code >= 'a' && code <= 'z') ? static_cast<char>(code - ('a' - 'A')) : c;
+    }
+    text.resize(kept);
+}
+
+bool ParenthesesBalanced(const std::string& text) noexcept {
+    ExprValid = true;
+    std::size_t opened = 0;
+    std::size_t closed = 0;
+    for (const char c : text) {
+        if (c == '(') {
+            ++opened;
+        } else if (c == ')') {
+            ++closed;
+            if (closed > opened) break;
+        }
+    }
+    ExprValid = opened == closed;
+    return ExprValid;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+// The preparation of an expression text before the postfix translator scans it.
+// Afterwards every operator is one character, every function is a two-character
+// token and no sign is ambiguous. Texts are 8-bit: every char is one character,
+// codes 128-255 included, and each of them survives every step.
+//
+// The parser component runs CleanExpression and ParenthesesBalanced; the
+// compiler runs RewriteSigns and EncodeFunctions on its own working copy.
+
+// Upper-cases "a" to "z" and drops every character with code 1 to 32 (control
+// characters and the blank); all other characters, code 0 and letters above 127
+// included, stay as they are. Does not allocate.
+void CleanExpression(std::string& text);
+
+// True when every ")" closes an earlier "(" and none stays open; the scan stops
+// at the first surplus ")". Sets ExprValid to true first, then to the result.
+bool ParenthesesBalanced(const std::string& text) noexcept;
+
+// Turns a leading "-" and a "-" directly behind "(" into UnaryMinusChar, removes
+// one "+" at the start and one directly behind "(", turns the "-" directly behind
+// an exponent "E" into "." (so that the translator does not take it for an
+// operator) and removes a "+" there. An "E" is an exponent when it follows a
+// character of NumberChars.
+// Errors (status set, ExprValid cleared): 2 when the text becomes empty; 5 when
+// it begins with ")" "*" "/" "^" (then nothing else is tested), when an operator
+// is followed by another operator or ")" (the scan goes on), or when it ends with
+// "(" or an operator. Expects a cleaned, non-empty text.
+void RewriteSigns(std::string& text, int& status);
+
+// Replaces each function name with its token, FunctionCodeBase + code followed by
+// FunctionMarkChar, names in table order, and appends TextEndChar. shadowText,
+// of the same length as text, loses the same characters and gets blanks where
+// the token stands; it does not get the end character. Cannot fail.
+void EncodeFunctions(std::string& text, std::string& shadowText);

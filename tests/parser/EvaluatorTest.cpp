@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "ParserTestSupport.h"
+#include "parser/Compiler.h"
+#include "parser/Evaluator.h"
+#include "parser/OperandReader.h"
+#include "parser/Preparation.h"
+#include "parser/StatusCodes.h"
+
+namespace {
+
+// Hand-built code: items are written from item 1 on.
+class RunCodeTest : public ParserTest {
+protected:
+    int Operand(int number, long double re, long double im = 0) {
+        TCodeItem& item = code_.Item(number);
+        item.Kind = ckOperand;
+        item.Operand.SetValue(re, im);
+        return number + 1;
+    }
+    int Item(int number, std::uint8_t kind, int opCode) {
+        TCodeItem& item = code_.Item(number);
+        item.Kind = kind;
+        item.OpCode = static_cast<std::uint8_t>(opCode);
+        return number + 1;
+    }
+    int End(int number) { return Item(number, ckEnd, 0); }
+
+    TComplex& Run(std::uint16_t slots) {
+        stack_.Resize(slots);
+        status_ = -1;
+        return RunCode(code_, status_, stack_);
+    }
+
+    void ExpectZeroResult(const TComplex& result) {
+        EXPECT_TRUE(SameBits(result.Re, 0) && SameBits(result.Im, 0))
+            << Hex(result.Re) << " " << Hex(result.Im);
+        EXPECT_FALSE(ExprValid);
+    }
+
+    TCodeArray code_;
+    TOperandStack stack_;
+    int status_ = -1;
+};
+
+TEST_F(RunCodeTest, EndItemAsTheLastItemOfTheArray) {
+    // One operand and 498 negations: 499 items, the end item at 500.
+    int next = Operand(1, 1, 0);
+    while (next < MaxCode) next = Item(next, ckOperator, opNeg);
+    End(MaxCode);
+    const TComplex& result = Run(1);
+    EXPECT_EQ(status_, errNone);
+    EXPECT_TRUE(ExprValid);
+    EXPECT_TRUE(SameBits(result.Re, 1) && SameBits(result.Im, 0));
+    EXPECT_EQ(&result, &stack_.Slot(0));
+}
+
+TEST_F(RunCodeTest, NoEndItemWithinTheArray) {
+    // The 500th item is still applied (it pushes 7 into slot 1), then the run ends.
+    int next = Operand(1, 1, 0);
+    while (next < MaxCode) next = Item(next, ckOperator, opNeg);
+    Operand(MaxCode, 7);
+    const TComplex& result = Run(2);
+    EXPECT_EQ(status_, errOperands);
+    ExpectZeroResult(result);
+    EXPECT_TRUE(SameBits(stack_.Slot(1).Re, 7));
+}
+
+TEST_F(RunCodeTest, StatusOfTheLastItemBecomesFive) {
+    const struct {
+        const char* name;
+        int opCode;
+        long double operand;
+    } rows[] = {{"BadFunction", 23, 1}, {"Fault", 3 /* LN */, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        int next = Operand(1, row.operand);
+        while (next < MaxCode) next = Item(next, ckOperator, opConj);
+        Item(MaxCode, ckFunction, row.opCode);
+        ExpectZeroResult(Run(1));
+        EXPECT_EQ(status_, errOperands);
+    }
+}
+
+TEST_F(RunCodeTest, FunctionCodesThatNameNoOperation) {
+    for (const int opCode : {23, 0, 28, 128, 155, 255}) {
+        SCOPED_TRACE(opCode);
+        End(Item(Operand(1, 2), ckFunction, opCode));
+        ExpectZeroResult(Run(1));
+        EXPECT_EQ(status_, errBadFunction);
+    }
+}
+
+// Items that find fewer values than they need, pushes without a free slot, and
+// runs that end with other than one value report 5 and touch no other slot.
+TEST_F(RunCodeTest, WrongNumberOfOperands) {
+    const struct {
+        const char* name;
+        std::initializer_list<int> items;  // >0: operand value, <0: -opcode of an operator,
+                                           // 1000 + code: function
+        std::uint16_t slots;
+    } rows[] = {
+        {"BinaryWithOneValue", {1, -opAdd}, 1},
+        {"BinaryWithNoValue", {-opMul, 2}, 1},
+        {"UnaryWithNoValue", {-opNeg, 2}, 1},
+        {"ConjugateWithNoValue", {-opConj, 2, -opConj}, 1},
+        {"FunctionWithNoValue", {1017, 1, -opAdd}, 1},
+        {"PushBeyondTheStack", {1, 2, -opAdd}, 1},
+        {"TwoValuesLeft", {3, 4}, 2},
+        {"ThreeValuesLeft", {1, 2, 3}, 3},
+        {"NoValueLeft", {}, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        int next = 1;
+        for (const int item : row.items) {
+            if (item >= 1000) {
+                next = Item(next, ckFunction, item - 1000);
+            } else if (item < 0) {
+                next = Item(next, ckOperator, -item);
+            } else {
+                next = Operand(next, item);
+            }
+        }
+        End(next);
+        ExpectZeroResult(Run(row.slots));
+        EXPECT_EQ(status_, errOperands);
+    }
+}
+
+// A fault ends the run at its item: in 1/0+SIN(2) the 2 is never pushed.
+TEST_F(RunCodeTest, FaultStopsTheRun) {
+    int next = Operand(1, 1);
+    next = Operand(next, 0);
+    next = Item(next, ckOperator, opDiv);
+    next = Operand(next, 2);
+    next = Item(next, ckFunction, 17);
+    End(Item(next, ckOperator, opAdd));
+    stack_.Resize(3);
+    stack_.Slot(2).SetValue(99, 99);
+    const TComplex& result = RunCode(code_, status_, stack_);
+    EXPECT_EQ(status_, errOverflow);
+    ExpectZeroResult(result);
+    EXPECT_TRUE(SameBits(stack_.Slot(2).Re, 99));
+}
+
+struct EvaluateCase {
+    const char* name;
+    const char* text;
+    int status;
+    long double re = 0;
+    long double im = 0;
+    bool exact = true;  // false: ten significant digits, 0 a residue below 1e-17
+};
+
+class EvaluateTest : public ParserTest, public ::testing::WithParamInterface<EvaluateCase> {
+protected:
+    // Cleans, compiles and runs a text as the parser component does.
+    const TComplex& Evaluate(const std::string& typed, int& status) {
+        std::string text = typed;
+        CleanExpression(text);
+        EXPECT_TRUE(ParenthesesBalanced(text));
+        std::uint16_t count = 0;
+        EXPECT_EQ(CompileExpression(text, code_, count), errNone);
+        EXPECT_GT(count, 0);
+        stack_.Resize(count);
+        return RunCode(code_, status, stack_);
+    }
+
+    TCodeArray code_;
+    TOperandStack stack_;
+};
+
+void ExpectPart(long double got, long double expected, bool exact) {
+    if (exact) {
+        EXPECT_TRUE(SameBits(got, expected)) << Hex(got) << " expected " << Hex(expected);
+    } else if (expected == 0) {
+        EXPECT_LT(std::fabs(got), 1e-17L) << Hex(got);  // a rounding residue
+    } else {
+        EXPECT_LE(std::fabs(got - expected), 5e-10L * std::fabs(expected))
+            << Hex(got) << " expected " << Hex(expected);
+    }
+}
+
+TEST_P(EvaluateTest, Evaluates) {
+    const EvaluateCase& row = GetParam();
+    int status = -1;
+    const TComplex& result = Evaluate(row.text, status);
+    EXPECT_EQ(status, row.status);
+    EXPECT_EQ(ExprValid, row.status == errNone);
+    ExpectPart(result.Re, row.re, row.exact);
+    ExpectPart(result.Im, row.im, row.exact);
+
+    // The array is only read: a second run gives the same bits.
+    const TComplex first = result;
+    int again = -1;
+    const TComplex& second = RunCode(code_, again, stack_);
+    EXPECT_EQ(again, status);
+    EXPECT_TRUE(SameBits(second.Re, first.Re) && SameBits(second.Im, first.Im));
+}
+
+constexpr long double kPi = 0xC.90FDAA22168C235p-2L;
+
+const EvaluateCase kEvaluateCases[] = {
+    {"DefaultExpression", "sin(3i+4)", errNone, -7.6192317203L, -6.5481200409L, false},
+    {"ConjugateOfSum", "~(3+4i)", errNone, 3, -4},
+    {"NegationSignsBothZeros", "-2", errNone, -2, -0.0L},
+    {"NegationInParens", "-(2)", errNone, -2, -0.0L},
+    {"ConjugateOfReal", "~(2)", errNone, 2, -0.0L},
+    {"RealPart", "RE(3+4I)", errNone, 3, 0},
+    {"ImaginaryPart", "IM(3+4I)", errNone, 4, 0},
+    {"Modulus", "ABS(3+4I)", errNone, 5, 0},
+    {"ArgumentOfNegatedOne", "ARG(-1)", errNone, -kPi, 0},
+    {"ArgumentOfSubtractedOne", "ARG(0-1)", errNone, kPi, 0},
+    {"Pi", "PI", errNone, kPi, 0},
+    {"ProductOfExponentNumber", "1E-3*2", errNone, 0.002L, 0},
+    {"PowerFromTheLeft", "2^3^2", errNone, 64, 0, false},
+    {"NegationBeforePower", "-2^2", errNone, 4, 0, false},
+    {"FunctionBetweenOperators", "2*SIN(1)+3", errNone, 4.6829419696L, 0, false},
+    // The sign of a zero imaginary part picks the side of the branch cut.
+    {"ArcCosOfNegatedHalf", "ARCCOS(-0.5)", errNone, 2.0943951024L, 0, false},
+    {"ArcCosOfSubtractedHalf", "ARCCOS(0-0.5)", errNone, -2.0943951024L, 0, false},
+    {"DivisionByZero", "1/0", errOverflow},
+    {"FaultBeforeLaterItems", "1/0+SIN(2)", errOverflow},
+    {"ExponentialOverflow", "EXP(12000)", errOverflow},
+    {"LogarithmOfZero", "LN(0)", errOverflow},
+    {"FunctionCode128", "\"3", errBadFunction},
+    {"TwoGroups", "(3)(4)", errOperands},
+    {"OperandBehindParenthesis", "(1)2", errOperands},
+    {"OperandBehindFunction", "SIN(1)2", errOperands},
+    {"ThreeGroups", "(1)(2)(3)", errOperands},
+    {"EmptyGroupPlusOne", "()+1", errOperands},
+    {"EmptyFunctionPlusOne", "SIN()+1", errOperands},
+    {"OperatorFirstInParens", "(*2)", errOperands},
+    {"PlusMinus", "+-1", errOperands},
+    {"PlusPlus", "++1", errOperands},
+    {"DoubleConjugate", "~~2", errOperands},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, EvaluateTest, ::testing::ValuesIn(kEvaluateCases), RowName());
+
+}  // namespace
