@@ -1,1 +1,77 @@
-// placeholder
+#include "component/ResultDisplay.h"
+
+#include "complex/FpFault.h"
+#include "component/NumberText.h"
+#include "component/TFreeOstrelin.h"
+#include "parser/ProcessState.h"
+#include "parser/StatusCodes.h"
+
+namespace {
+
+// pi rounded to extended precision: 0xC90FDAA22168C235 x 2^-62.
+constexpr long double kPi = 0xC.90FDAA22168C235p-2L;
+
+// (argument * 180) / pi, each step rounded to extended, multiplication first:
+// this order gives exactly 180 for the argument pi of -1. Do not fold it into
+// one factor 180 / pi.
+long double Degrees(long double radians) noexcept {
+    const long double scaled = radians * 180.0L;
+    return scaled / kPi;
+}
+
+}  // namespace
+
+std::string TResultDisplay::ArgumentLine() const {
+    std::string line;
+    line.reserve(argumentRad.size() + argumentDeg.size() + 4);
+    line.append(argumentRad).append(" = ").append(argumentDeg).push_back('\xB0');
+    return line;
+}
+
+TResultDisplay EvaluateForDisplay(TFreeOstrelin& parser, const std::string& text) {
+    TResultDisplay display;
+    EvaluateForDisplay(parser, text, display);
+    return display;
+}
+
+void EvaluateForDisplay(TFreeOstrelin& parser, const std::string& text, TResultDisplay& display) {
+    display.value.SetValue(0, 0);
+    parser.SetExpression(text);
+    int status = parser.Status();
+    if (status == errNone) {
+        display.value.CopyFrom(parser.GetValue());
+        status = parser.Status();
+    }
+
+    long double modulus = 0;
+    long double argument = 0;
+    if (status == errNone) {
+        // A valid result can still have a modulus beyond the extended range
+        // (exp(6000)); it is reported like an evaluation fault, before any text
+        // is written, so no result is ever shown half.
+        try {
+            modulus = display.value.Absolute();
+            argument = display.value.Argument();
+        } catch (const EMathFault&) {
+            status = errOverflow;
+        }
+    }
+
+    display.status = status;
+    display.message.assign(StatusMessage(status));
+    display.hasResult = status == errNone;
+    if (!display.hasResult) {
+        display.re.clear();
+        display.im.clear();
+        display.modulus.clear();
+        display.argumentRad.clear();
+        display.argumentDeg.clear();
+        return;
+    }
+    const char separator = DecimalSeparator;
+    AssignNumberText(display.re, display.value.Re, separator);
+    AssignNumberText(display.im, display.value.Im, separator);
+    AssignNumberText(display.modulus, modulus, separator);
+    AssignNumberText(display.argumentRad, argument, separator);
+    AssignNumberText(display.argumentDeg, Degrees(argument), separator);
+}

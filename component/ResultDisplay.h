@@ -10,22 +10,28 @@ class TFreeOstrelin;
 // result box, or one message line. Both the window and brevanto-cli use it, so
 // they show the same texts. Texts are 8-bit Latin-1 (the degree sign is 0xB0).
 struct TResultDisplay {
-    int status = 0;           // the final status (parser/StatusCodes.h)
-    std::string message;      // StatusMessage(status); "" on success
-    bool hasResult = false;   // true exactly when status is 0: show the result box
-    TComplex value;           // copy of the result (0 + 0i without one)
-    std::string re;           // number texts of the result's parts,
-    std::string im;           // its modulus,
+    int status = 0;          // the final status (parser/StatusCodes.h)
+    std::string message;     // StatusMessage(status); "" on success
+    bool hasResult = false;  // true exactly when status is 0: show the result box
+    TComplex value;          // copy of the result once GetValue ran (0 + 0i before)
+    std::string re;          // number texts of the result's parts,
+    std::string im;          // its modulus,
     std::string modulus;
     std::string argumentRad;  // its argument in radians
     std::string argumentDeg;  // and in degrees, (argument * 180) / pi, without "°"
+    // The five texts are empty when hasResult is false.
 
     // "<rad> = <deg>°", the text of the argument line.
     std::string ArgumentLine() const;
 };
 
 // Runs one request as the OK button does: SetExpression, and GetValue when the
-// parse succeeded, then formats the result. When the modulus or the argument of
-// a valid result faults (a part above about 1.09e2466), the display shows status 7
-// and no result.
+// parse succeeded, then formats the result with DecimalSeparator. When the
+// modulus of a valid result faults (a part above about 1.09e2466, e.g. the value
+// of exp(6000)), the display shows status 7 and its message and no result lines,
+// never a half-updated result. Nothing throws but exhausted memory.
 TResultDisplay EvaluateForDisplay(TFreeOstrelin& parser, const std::string& text);
+
+// The same into an existing display, whose strings keep their capacity (no
+// allocation per request once they have grown).
+void EvaluateForDisplay(TFreeOstrelin& parser, const std::string& text, TResultDisplay& display);
