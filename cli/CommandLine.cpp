@@ -1,0 +1,50 @@
+#include "cli/CommandLine.h"
+
+std::string_view HelpText() noexcept {
+    return "usage: brevanto-cli [--unit i|j] [--tsv] [--] [EXPRESSION ...]\n"
+           "Evaluates complex expressions such as sin(3i+4): each EXPRESSION in turn,\n"
+           "or else each line of standard input.\n"
+           "  --unit i|j  the letter of the imaginary unit (default i)\n"
+           "  --tsv       one tab-separated line per expression: 0, Re, Im, r, phi in\n"
+           "              radians, phi in degrees, then Re and Im as hex floats; or the\n"
+           "              status and its message\n"
+           "  --help      print this text\n"
+           "  --          ends the options\n"
+           "Exit status: 0 when every expression was evaluated, 1 when any was not,\n"
+           "2 for a usage error.\n";
+}
+
+namespace {
+
+std::string ReadUnit(std::string_view letter, TCommandLine& line) {
+    if (letter != "i" && letter != "j")
+        return "--unit takes i or j, not '" + std::string(letter) + "'";
+    line.unit = letter[0];
+    return {};
+}
+
+}  // namespace
+
+std::string ParseCommandLine(int argc, const char* const* argv, TCommandLine& line) {
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (optionsEnded || !arg.starts_with("--")) {
+            line.expressions.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--tsv") {
+            line.tsv = true;
+        } else if (arg == "--help") {
+            line.help = true;
+        } else if (arg == "--unit") {
+            if (i + 1 == argc) return "--unit needs a letter, i or j";
+            if (std::string error = ReadUnit(argv[++i], line); !error.empty()) return error;
+        } else if (arg.starts_with("--unit=")) {
+            if (std::string error = ReadUnit(arg.substr(7), line); !error.empty()) return error;
+        } else {
+            return "unknown option '" + std::string(arg) + "'";
+        }
+    }
+    return {};
+}

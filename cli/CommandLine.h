@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The command line of brevanto-cli:
+//   brevanto-cli [--unit i|j] [--tsv] [--] [EXPRESSION ...]
+// Arguments that begin with "--" are options, wherever they stand, until a lone
+// "--"; every other argument is an expression, so "-3" and "-i" need no "--".
+struct TCommandLine {
+    char unit = 'i';                            // letter of the imaginary unit
+    bool tsv = false;                           // one tab-separated line per expression
+    bool help = false;                          // --help: print the usage and exit 0
+    std::vector<std::string_view> expressions;  // in the order given; none: read stdin
+};
+
+// The one-line usage text (without a line end).
+inline constexpr std::string_view kUsageLine =
+    "usage: brevanto-cli [--unit i|j] [--tsv] [--] [EXPRESSION ...]";
+
+// The text that --help prints: the usage line and what the options do.
+std::string_view HelpText() noexcept;
+
+// Parses argv[1] ... argv[argc - 1] into line. Returns an empty string on success,
+// otherwise what is wrong ("unknown option '--x'"), for a usage error. The
+// expressions refer to the argv strings.
+std::string ParseCommandLine(int argc, const char* const* argv, TCommandLine& line);

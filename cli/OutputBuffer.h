@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Collects output in one large buffer and writes it to a file descriptor in big
+// pieces. The buffer keeps its capacity, so appending allocates nothing once it
+// has grown to the flush threshold.
+class TOutputBuffer {
+public:
+    explicit TOutputBuffer(int fd, std::size_t threshold = std::size_t{1} << 16);
+    ~TOutputBuffer();
+    TOutputBuffer(const TOutputBuffer&) = delete;
+    TOutputBuffer& operator=(const TOutputBuffer&) = delete;
+
+    // The pending text; append to it.
+    std::string& Text() noexcept { return text_; }
+
+    // Writes the pending text when it has reached the threshold.
+    void FlushIfFull() {
+        if (text_.size() >= threshold_) Flush();
+    }
+    // Writes all pending text (retrying partial writes and interrupts). After a
+    // failed write the text is dropped and Failed() is true.
+    void Flush();
+    bool Failed() const noexcept { return failed_; }
+
+private:
+    int fd_;
+    std::size_t threshold_;
+    std::string text_;
+    bool failed_ = false;
+};
+
+// Writes text to fd at once, unbuffered; false when that failed.
+bool WriteAll(int fd, std::string_view text) noexcept;

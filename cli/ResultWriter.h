@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "cli/HexFloat.h"
+#include "cli/TextCodec.h"
+#include "component/ResultDisplay.h"
+
+// The two output forms of brevanto-cli; both append to out in the locale's
+// encoding, each line ending in "\n".
+
+// What the window shows: the four lines "Re = <re>", "Im = <im>", "r = <r>",
+// "phi = <rad> = <deg>°", or the message line alone.
+void AppendDisplayLines(std::string& out, const TResultDisplay& display, const TTextCodec& codec);
+
+// One tab-separated line: "0", re, im, r, phi in radians, phi in degrees (the
+// window's texts, the degrees without "°"), then re and im in "%La" form; or the
+// status number and the message.
+void AppendTsvLine(std::string& out, const TResultDisplay& display, const TTextCodec& codec,
+                   const THexFloatFormatter& hex);
