@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "RunProgram.h"
+
+// Golden files: tests/golden/*.tsv, one case per line:
+//   <expression> TAB <the line that brevanto-cli --tsv prints for it>
+// Lines that begin with "#" and empty lines are skipped. All cases of a file go
+// through one run of brevanto-cli --tsv under LC_ALL=C, on standard input.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GoldenCase {
+    int lineNumber;
+    std::string expression;
+    std::string expected;
+};
+
+std::vector<std::string> GoldenFiles() {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(BREVANTO_GOLDEN_DIR))
+        if (entry.path().extension() == ".tsv") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<GoldenCase> ReadCases(const fs::path& path) {
+    std::vector<GoldenCase> cases;
+    std::ifstream file(path, std::ios::binary);
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos) {
+            ADD_FAILURE() << path.filename() << ":" << number << ": no tab";
+            continue;
+        }
+        cases.push_back({number, line.substr(0, tab), line.substr(tab + 1)});
+    }
+    return cases;
+}
+
+class GoldenFile : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenFile, MatchesTheCommandLine) {
+    const fs::path path = fs::path(BREVANTO_GOLDEN_DIR) / GetParam();
+    const std::vector<GoldenCase> cases = ReadCases(path);
+    ASSERT_FALSE(cases.empty());
+    std::string input;
+    bool allSucceed = true;
+    for (const GoldenCase& golden : cases) {
+        input += golden.expression + "\n";
+        if (golden.expected.rfind("0\t", 0) != 0) allSucceed = false;
+    }
+
+    const TProgramRun run = RunCli({"--tsv"}, input);
+    const std::vector<std::string> lines = SplitLines(run.out);
+    ASSERT_EQ(lines.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(GetParam() + ":" + std::to_string(cases[i].lineNumber) + ": " +
+                     cases[i].expression);
+        EXPECT_EQ(lines[i], cases[i].expected);
+    }
+    EXPECT_EQ(run.exitStatus, allSucceed ? 0 : 1);
+    EXPECT_EQ(run.err, "");
+}
+
+std::string FileTestName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = fs::path(info.param).stem().string();
+    std::replace_if(
+        name.begin(), name.end(),
+        [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenFile, ::testing::ValuesIn(GoldenFiles()), FileTestName);
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/TextCodec.h"
+
+namespace {
+
+struct DecodeCase {
+    const char* name;
+    std::string utf8;
+    std::string latin1;
+};
+
+void PrintTo(const DecodeCase& row, std::ostream* out) { *out << row.name; }
+
+using namespace std::string_literals;
+
+const DecodeCase kDecodeCases[] = {
+    {"Ascii", "sin(3i+4)", "sin(3i+4)"},
+    {"Empty", "", ""},
+    {"DegreeSign", "90\xC2\xB0", "90\xB0"},
+    {"LatinSmallEAcute", "\xC3\xA9", "\xE9"},
+    {"LastLatin1", "\xC3\xBF", "\xFF"},
+    // C1 controls are Latin-1 too: U+0091 is the byte 0x91.
+    {"C1Control", "\xC2\x91", "\x91"},
+    {"EuroSignIsBeyondLatin1", "1+\xE2\x82\xAC", "1+?"},
+    {"FirstBeyondLatin1", "\xC4\x80", "?"},
+    {"FourByteSequence", "x\xF0\x9D\x91\xA5y", "x?y"},
+    {"Nul",
+     "1\0"
+     "2"s,
+     "1\0"
+     "2"s},
+    // Each byte that does not start a well-formed sequence becomes "?".
+    {"StrayContinuation",
+     "1\x80"
+     "2",
+     "1?2"},
+    {"CutAtTheEnd", "1\xE2\x82", "1??"},
+    {"CutBeforeAscii",
+     "\xE2\x82"
+     "1",
+     "??1"},
+    {"OverlongSlash", "\xC0\xAF", "??"},
+    {"OverlongThreeBytes", "\xE0\x80\xAF", "???"},
+    {"Surrogate", "\xED\xA0\x80", "???"},
+    {"AboveUnicode", "\xF4\x90\x80\x80", "????"},
+    {"LeadByteF5", "\xF5", "?"},
+    {"ByteFF", "\xFF", "?"},
+};
+
+class DecodeUtf8Table : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeUtf8Table, GivesLatin1) {
+    std::string latin1 = "left over from an earlier line";
+    TTextCodec(true).Decode(GetParam().utf8, latin1);
+    EXPECT_EQ(latin1, GetParam().latin1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Utf8, DecodeUtf8Table, ::testing::ValuesIn(kDecodeCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+std::string AllBytes() {
+    std::string bytes;
+    for (int c = 0; c < 256; ++c) bytes.push_back(static_cast<char>(c));
+    return bytes;
+}
+
+TEST(TextCodec, OtherCodesetsTakeEveryByteAsItIs) {
+    const TTextCodec raw(false);
+    std::string latin1 = "left over";
+    raw.Decode(AllBytes(), latin1);
+    EXPECT_EQ(latin1, AllBytes());
+    std::string out = "prefix ";
+    raw.AppendEncoded(out, AllBytes());
+    EXPECT_EQ(out, "prefix " + AllBytes());
+}
+
+TEST(TextCodec, Utf8RoundTripsEveryLatin1Byte) {
+    const TTextCodec utf8(true);
+    std::string encoded;
+    utf8.AppendEncoded(encoded, AllBytes());
+    EXPECT_EQ(encoded.size(), 128u + 2 * 128u);
+    std::string decoded;
+    utf8.Decode(encoded, decoded);
+    EXPECT_EQ(decoded, AllBytes());
+}
+
+TEST(TextCodec, Utf8EncodesTheDegreeSign) {
+    std::string out;
+    TTextCodec(true).AppendEncoded(out, "180\xB0");
+    EXPECT_EQ(out, "180\xC2\xB0");
+}
+
+}  // namespace
