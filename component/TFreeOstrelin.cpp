@@ -1,1 +1,119 @@
-// placeholder
+#include "component/TFreeOstrelin.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "parser/Compiler.h"
+#include "parser/Evaluator.h"
+#include "parser/Preparation.h"
+#include "parser/ProcessState.h"
+#include "parser/StatusCodes.h"
+
+namespace {
+
+TAboutBoxPresenter aboutBoxPresenter = nullptr;
+bool componentAlive = false;
+
+}  // namespace
+
+void SetAboutBoxPresenter(TAboutBoxPresenter presenter) noexcept { aboutBoxPresenter = presenter; }
+
+// Checked in every build type: a second component would free the shared values
+// under the first one's feet.
+TFreeOstrelin::TAliveFlag::TAliveFlag() {
+    if (componentAlive) {
+        std::fputs("TFreeOstrelin: a second parser component was created while one exists\n",
+                   stderr);
+        std::abort();
+    }
+    componentAlive = true;
+}
+
+TFreeOstrelin::TAliveFlag::~TAliveFlag() { componentAlive = false; }
+
+TFreeOstrelin::TFreeOstrelin() : parseStatus_(errNotParsed) {
+    NumberChars = DigitsAndPoint();
+    sharedValues_.emplace();
+    ImagUnitChar = 'i';
+    // The about box is the first window the user sees; the code array and the
+    // stack are created only after it has been closed.
+    ShowInfo();
+    code_ = std::make_unique<TCodeArray>();
+    stack_ = std::make_unique<TOperandStack>();
+    stackSize_ = stack_->Size();
+}
+
+// The members go in reverse order: code array, stack, shared values.
+TFreeOstrelin::~TFreeOstrelin() = default;
+
+void TFreeOstrelin::SetExpression(const std::string& text) {
+    try {
+        expression_ = text;
+        status_ = Parse();
+    } catch (...) {
+        // Only an overriding Parse or a failed copy of the text gets here.
+        parseStatus_ = errSyntax;
+        status_ = errSyntax;
+    }
+}
+
+const TComplex& TFreeOstrelin::GetValue() {
+    try {
+        status_ = Evaluate();
+    } catch (...) {
+        status_ = errOverflow;
+    }
+    return value_ != nullptr ? *value_ : stack_->Slot(0);
+}
+
+bool TFreeOstrelin::ShowInfo() {
+    if (aboutBoxPresenter == nullptr) return false;
+    try {
+        return aboutBoxPresenter();
+    } catch (...) {
+        return false;
+    }
+}
+
+std::uint8_t TFreeOstrelin::Parse() {
+    parseStatus_ = errNone;
+    try {
+        CleanExpression(expression_);
+        if (expression_.empty()) {
+            parseStatus_ = errSyntax;
+            return parseStatus_;
+        }
+        if (!ParenthesesBalanced(expression_)) {
+            parseStatus_ = errParentheses;
+            return parseStatus_;
+        }
+        std::uint16_t count = 0;
+        parseStatus_ = static_cast<std::uint8_t>(CompileExpression(expression_, *code_, count));
+        if (count == 0) {
+            // Nothing to run, whatever the compiler reported: every error of the
+            // preparation (which comes before any operand) ends here as 2.
+            parseStatus_ = errSyntax;
+        } else {
+            // The compiler's status stands also when it wrote operands before
+            // failing ('1+X' is 3): the stack then fits that count.
+            stack_->Resize(count);
+            stackSize_ = count;
+        }
+    } catch (...) {
+        parseStatus_ = errSyntax;
+    }
+    return parseStatus_;
+}
+
+std::uint8_t TFreeOstrelin::Evaluate() {
+    // A failed parse may have left a partly overwritten program: never run it.
+    if (parseStatus_ != errNone) return parseStatus_;
+    int status = errNone;
+    try {
+        value_ = &RunCode(*code_, status, *stack_);
+    } catch (...) {
+        status = errOverflow;
+    }
+    status_ = static_cast<std::uint8_t>(status);
+    return status_;
+}

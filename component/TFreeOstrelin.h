@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "complex/SharedValues.h"
 #include "complex/TComplex.h"
 #include "parser/CodeArray.h"
+#include "parser/OperandStack.h"
 
 // Shows the about box modally and returns true when it was closed with its OK
 // button. The desktop program installs one before it creates the component; the
@@ -54,13 +56,25 @@ protected:
     virtual std::uint8_t Evaluate();
 
 private:
-    // Declared in the order in which they are built up and torn down.
+    // Aborts when a second component is created while one is alive: the shared
+    // values and the process-wide state exist once.
+    struct TAliveFlag {
+        TAliveFlag();
+        ~TAliveFlag();
+        TAliveFlag(const TAliveFlag&) = delete;
+        TAliveFlag& operator=(const TAliveFlag&) = delete;
+    };
+
+    // Torn down in reverse declaration order: the code array, then the stack,
+    // then the shared values. The shared values, the code array and the stack
+    // are created in the constructor's body, in their own order around ShowInfo.
+    TAliveFlag alive_;
     std::uint8_t parseStatus_;
     std::uint8_t status_ = 0;
     std::string expression_;
-    SharedComplexValuesOwner sharedValues_;
-    TCodeArray code_;
-    std::vector<TComplex*> stack_;  // reserved once to MaxCode slots; never reallocates
+    std::optional<SharedComplexValuesOwner> sharedValues_;
+    std::unique_ptr<TOperandStack> stack_;
+    std::unique_ptr<TCodeArray> code_;
     std::uint16_t stackSize_ = 0;
-    TComplex* value_ = nullptr;
+    TComplex* value_ = nullptr;  // slot 0 once the code has run
 };
