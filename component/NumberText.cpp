@@ -1,6 +1,7 @@
 #include "component/NumberText.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -11,18 +12,182 @@ namespace {
 constexpr int kExpandedDigits = 18;
 constexpr int kShownDigits = 15;
 
-// A positive finite value as 0.d[0]d[1]...d[17] x 10^exponent, each d a digit
-// value 0-9, d[0] non-zero.
-struct TDecimalExpansion {
-    char digits[kExpandedDigits];
-    int exponent;
+// The exact expansion works on integers of up to 320 bits: the 64-bit mantissa
+// times a power of ten, or shifted left. A small unsigned integer of 32-bit
+// limbs, least significant first, is all it needs.
+class TWideNatural {
+public:
+    explicit TWideNatural(std::uint64_t value) noexcept {
+        limb_[0] = static_cast<std::uint32_t>(value);
+        limb_[1] = static_cast<std::uint32_t>(value >> 32);
+        size_ = limb_[1] != 0 ? 2 : 1;
+    }
+
+    void Multiply(std::uint32_t factor) noexcept {
+        std::uint64_t carry = 0;
+        for (int i = 0; i < size_; ++i) {
+            const std::uint64_t product = std::uint64_t{limb_[i]} * factor + carry;
+            limb_[i] = static_cast<std::uint32_t>(product);
+            carry = product >> 32;
+        }
+        if (carry != 0) limb_[size_++] = static_cast<std::uint32_t>(carry);
+    }
+
+    // Divides in place; returns the remainder. A constant divisor lets the
+    // compiler divide by multiplying.
+    template <std::uint32_t kDivisor>
+    std::uint32_t Divide() noexcept {
+        std::uint64_t remainder = 0;
+        for (int i = size_ - 1; i >= 0; --i) {
+            const std::uint64_t current = (remainder << 32) | limb_[i];
+            limb_[i] = static_cast<std::uint32_t>(current / kDivisor);
+            remainder = current % kDivisor;
+        }
+        while (size_ > 1 && limb_[size_ - 1] == 0) --size_;
+        return static_cast<std::uint32_t>(remainder);
+    }
+    std::uint32_t DivideBy(std::uint32_t divisor) noexcept {
+        std::uint64_t remainder = 0;
+        for (int i = size_ - 1; i >= 0; --i) {
+            const std::uint64_t current = (remainder << 32) | limb_[i];
+            limb_[i] = static_cast<std::uint32_t>(current / divisor);
+            remainder = current % divisor;
+        }
+        while (size_ > 1 && limb_[size_ - 1] == 0) --size_;
+        return static_cast<std::uint32_t>(remainder);
+    }
+
+    void ShiftLeft(int bits) noexcept {
+        const int limbs = bits / 32;
+        const int rest = bits % 32;
+        limb_[size_] = 0;
+        for (int i = size_; i >= 0; --i) {
+            std::uint32_t value = limb_[i] << rest;
+            if (rest != 0 && i > 0) value |= limb_[i - 1] >> (32 - rest);
+            limb_[i + limbs] = value;
+        }
+        for (int i = 0; i < limbs; ++i) limb_[i] = 0;
+        size_ += limbs + 1;
+        while (size_ > 1 && limb_[size_ - 1] == 0) --size_;
+    }
+
+    // Shifts right; returns true when a non-zero bit was shifted out.
+    bool ShiftRight(int bits) noexcept {
+        const int limbs = bits / 32;
+        const int rest = bits % 32;
+        if (limbs >= size_) {
+            const bool lost = size_ > 1 || limb_[0] != 0;
+            limb_[0] = 0;
+            size_ = 1;
+            return lost;
+        }
+        bool lost = false;
+        for (int i = 0; i < limbs; ++i) lost = lost || limb_[i] != 0;
+        if (rest != 0) lost = lost || (limb_[limbs] & ((std::uint32_t{1} << rest) - 1)) != 0;
+        for (int i = limbs; i < size_; ++i) {
+            std::uint32_t value = limb_[i] >> rest;
+            if (rest != 0 && i + 1 < size_) value |= limb_[i + 1] << (32 - rest);
+            limb_[i - limbs] = value;
+        }
+        size_ -= limbs;
+        while (size_ > 1 && limb_[size_ - 1] == 0) --size_;
+        return lost;
+    }
+
+    // The value, which the caller knows to be below 2^64.
+    std::uint64_t Low64() const noexcept {
+        return size_ > 1 ? (std::uint64_t{limb_[1]} << 32) | limb_[0] : limb_[0];
+    }
+
+private:
+    static constexpr int kLimbs = 12;
+    std::uint32_t limb_[kLimbs];
+    int size_;
 };
 
-// The expansion comes from the C library's correctly rounded "%.17Le" (one
-// digit before the point, 17 after). Only the digits and the exponent are
-// taken: the point between them is the locale's and may be any character, or
-// several bytes.
-TDecimalExpansion Expand(long double magnitude) noexcept {
+constexpr std::uint32_t kTenToThe9 = 1000000000;
+
+// value := value * 10^power.
+void MultiplyByPowerOfTen(TWideNatural& value, int power) noexcept {
+    for (; power >= 9; power -= 9) value.Multiply(kTenToThe9);
+    std::uint32_t factor = 1;
+    for (; power > 0; --power) factor *= 10;
+    value.Multiply(factor);
+}
+
+// value := floor(value / 10^power); returns true when the remainder was not 0.
+bool DivideByPowerOfTen(TWideNatural& value, int power) noexcept {
+    bool lost = false;
+    for (; power >= 9; power -= 9) lost = value.Divide<kTenToThe9>() != 0 || lost;
+    std::uint32_t divisor = 1;
+    for (; power > 0; --power) divisor *= 10;
+    return value.DivideBy(divisor) != 0 || lost;
+}
+
+// The binary exponents (of the leading bit) within which the integers of the
+// exact expansion stay below 320 bits; outside it the C library expands.
+constexpr int kExactMinExponent = -110;
+constexpr int kExactMaxExponent = 190;
+
+// The exact expansion of a positive normal value: its 64-bit mantissa m and
+// exponent e (value = m * 2^e) are scaled by 10^s so that floor(value * 10^s)
+// has 19 or 20 digits, then rounded to 18 digits to nearest, ties to even, as
+// the C library's conversion rounds. Returns false outside the exponent range.
+bool ExpandExactly(long double magnitude, TDecimalExpansion& expansion) noexcept {
+    // The 80-bit format: bytes 0-7 the mantissa with its explicit leading bit,
+    // bytes 8-9 the sign and the biased exponent.
+    unsigned char bytes[10];
+    std::memcpy(bytes, &magnitude, sizeof bytes);
+    std::uint64_t mantissa;
+    std::uint16_t signAndExponent;
+    std::memcpy(&mantissa, bytes, sizeof mantissa);
+    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
+    const int leadExponent = (signAndExponent & 0x7FFF) - 16383;
+    if (leadExponent < kExactMinExponent || leadExponent > kExactMaxExponent) return false;
+    if ((mantissa >> 63) == 0) return false;  // not normalised; leave it to the library
+    const int binaryExponent = leadExponent - 63;
+
+    // floor(log10(2^lead)) exactly for this range; log10(value) lies below that + 1.
+    const int estimate = (leadExponent * 78913) >> 18;
+    const int scale = 18 - estimate;
+
+    TWideNatural scaled(mantissa);
+    bool lost = false;
+    if (scale >= 0) MultiplyByPowerOfTen(scaled, scale);
+    if (binaryExponent >= 0)
+        scaled.ShiftLeft(binaryExponent);
+    else
+        lost = scaled.ShiftRight(-binaryExponent);
+    if (scale < 0) lost = DivideByPowerOfTen(scaled, -scale) || lost;
+
+    // floor(value * 10^scale) has 19 digits, or 20 when the estimate was one
+    // low; the digits after the 18th decide the rounding.
+    std::uint32_t roundDigit = scaled.Divide<10>();
+    std::uint64_t digits = scaled.Low64();
+    const bool twentyDigits = digits >= 1000000000000000000ULL;
+    if (twentyDigits) {
+        lost = lost || roundDigit != 0;
+        roundDigit = scaled.Divide<10>();
+        digits = scaled.Low64();
+    }
+    if (roundDigit > 5 || (roundDigit == 5 && (lost || (digits & 1) != 0))) ++digits;
+    int exponent = estimate + (twentyDigits ? 2 : 1);
+    if (digits == 1000000000000000000ULL) {
+        digits /= 10;
+        ++exponent;
+    }
+    for (int i = kExpandedDigits - 1; i >= 0; --i) {
+        expansion.digits[i] = static_cast<char>(digits % 10);
+        digits /= 10;
+    }
+    expansion.exponent = exponent;
+    return true;
+}
+
+// The expansion by the C library's correctly rounded "%.17Le" (one digit before
+// the point, 17 after). Only the digits and the exponent are taken: the point
+// between them is the locale's and may be any character, or several bytes.
+TDecimalExpansion ExpandByLibrary(long double magnitude) noexcept {
     char text[64];
     std::snprintf(text, sizeof text, "%.17Le", magnitude);
     TDecimalExpansion expansion{};
@@ -41,6 +206,16 @@ TDecimalExpansion Expand(long double magnitude) noexcept {
     expansion.exponent = (negative ? -exponent : exponent) + 1;
     return expansion;
 }
+
+}  // namespace
+
+TDecimalExpansion ExpandTo18Digits(long double magnitude) noexcept {
+    TDecimalExpansion expansion;
+    if (!ExpandExactly(magnitude, expansion)) expansion = ExpandByLibrary(magnitude);
+    return expansion;
+}
+
+namespace {
 
 char* WriteDigits(char* out, const char* digits, int count) noexcept {
     for (int i = 0; i < count; ++i) *out++ = static_cast<char>('0' + digits[i]);
@@ -87,7 +262,7 @@ std::size_t FormatNumberText(long double value, char decimalSeparator, char* buf
 
     char* out = buffer;
     if (std::signbit(value)) *out++ = '-';
-    TDecimalExpansion x = Expand(std::fabs(value));
+    TDecimalExpansion x = ExpandTo18Digits(std::fabs(value));
 
     // Rounding twice is intended: first to 18 digits, then half up at the 16th
     // digit of that expansion. A value just below a half at the 16th digit can

@@ -22,6 +22,17 @@
 // DecimalSeparator (parser/ProcessState.h) where none is given. Nothing throws
 // and nothing allocates beyond the returned or assigned string.
 
+// A positive finite value as 0.d1d2...d18 x 10^exponent, correctly rounded to
+// nearest with ties to even, digit for digit what the C library's "%.17Le"
+// gives: each digit a value 0-9, the first non-zero. Computed exactly with
+// integers for magnitudes from about 1e-33 to 1e57, by the C library beyond.
+// The number text is based on it.
+struct TDecimalExpansion {
+    char digits[18];
+    int exponent;
+};
+TDecimalExpansion ExpandTo18Digits(long double magnitude) noexcept;
+
 // The longest text ("-d.ddddddddddddddE-4951" has 23 characters) with room to spare.
 inline constexpr std::size_t kNumberTextCapacity = 32;
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "component/NumberText.h"
@@ -96,6 +101,61 @@ TEST(NumberText, DefaultSeparatorIsDecimalSeparator) {
     const std::string withPoint = NumberText(-0xf.3d0bf0a6da40ba7p-1L);
     EXPECT_EQ(withComma, "-7,61923172032141");
     EXPECT_EQ(withPoint, "-7.61923172032141");
+}
+
+// The expansion is computed exactly for ordinary magnitudes; it must agree
+// digit for digit with the C library's correctly rounded "%.17Le", ties to even
+// included, on both sides of every limit of the exact range.
+TDecimalExpansion LibraryExpansion(long double magnitude) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17Le", magnitude);
+    TDecimalExpansion expansion{};
+    int count = 0;
+    const char* p = text;
+    for (; *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') expansion.digits[count++] = static_cast<char>(*p - '0');
+    expansion.exponent = std::atoi(p + 1) + 1;
+    return expansion;
+}
+
+// Reports the first few differences only.
+void ExpectLibraryExpansion(long double magnitude) {
+    static int reported = 0;
+    const TDecimalExpansion got = ExpandTo18Digits(magnitude);
+    const TDecimalExpansion expected = LibraryExpansion(magnitude);
+    if (std::memcmp(got.digits, expected.digits, sizeof got.digits) != 0 ||
+        got.exponent != expected.exponent) {
+        if (++reported > 10) {
+            if (reported == 11) ADD_FAILURE() << "more differences follow";
+            return;
+        }
+        char hex[64];
+        std::snprintf(hex, sizeof hex, "%La", magnitude);
+        ADD_FAILURE() << "expansion of " << hex << " differs from the C library's";
+    }
+}
+
+TEST(ExpandTo18Digits, AgreesWithTheCLibrary) {
+    std::mt19937_64 random(20240917);
+    // Random mantissas over binary exponents beyond the exact range on both sides.
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t mantissa = random() | (std::uint64_t{1} << 63);
+        const int exponent = static_cast<int>(random() % 420) - 180;
+        ExpectLibraryExpansion(std::ldexp(static_cast<long double>(mantissa), exponent - 63));
+    }
+    // Exact ties at the 19th and 20th digit (integers) and halves.
+    for (int i = 0; i < 50000; ++i) {
+        const std::uint64_t n = random() % 10000000000000000000ULL;
+        ExpectLibraryExpansion(static_cast<long double>(n / 10 * 10 + 5));
+        ExpectLibraryExpansion(static_cast<long double>(n / 100 * 100 + 50));
+        ExpectLibraryExpansion(static_cast<long double>(n % 1000000000000000000ULL) + 0.5L);
+    }
+    // Every power of ten, and values one unit in the last place around them.
+    for (int power = -4950; power <= 4932; ++power) {
+        const long double value = std::pow(10.0L, static_cast<long double>(power));
+        ExpectLibraryExpansion(value);
+        ExpectLibraryExpansion(std::nextafter(value, 0.0L));
+    }
 }
 
 }  // namespace
