@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Throughput of brevanto-cli --tsv on a stream of expressions: microseconds per
+# expression (user CPU time) and peak memory, for 100,000 lines and for ten
+# times as many (the peak memory must not grow with the stream).
+#
+# Usage: bench/CliThroughput.sh [BUILD_DIR]   (default: build-release, built here
+#        in Release mode when it has no brevanto-cli yet)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=${1:-build-release}
+cli="$build_dir/cli/brevanto-cli"
+if [[ ! -x "$cli" ]]; then
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBREVANTO_BUILD_UI=OFF \
+        -DBREVANTO_BUILD_TESTS=OFF >/dev/null
+    cmake --build "$build_dir" --target brevanto-cli >/dev/null
+fi
+
+# A mix of what people type: short arithmetic, functions, complex powers, and
+# some errors (parse errors, a division by zero) in between.
+expressions=(
+    "sin(3i+4)" "1+2*3" "(1+2i)/(3-4i)" "exp(i*pi)" "sqrt(-4)" "ln(-1)"
+    "arctan(2i)" "2^10" "1/3" "cos(1)+sin(1)" "(1+i)^(1-i)" "abs(3+4i)"
+    "tanh(1)" "arcsin(2)" "0.0001*3.5E-2" "1/0" "(1" "2*x"
+)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+printf '%s\n' "${expressions[@]}" >"$work/expressions.txt"
+make_stream() {  # make_stream LINES FILE: the expressions over and over
+    awk -v n="$1" '{ e[NR] = $0 } END { for (k = 0; k < n; ++k) print e[k % NR + 1] }' \
+        "$work/expressions.txt" >"$2"
+}
+
+measure() {  # measure LINES
+    local lines=$1 stream="$work/stream-$1.txt"
+    make_stream "$lines" "$stream"
+    # The exit status is 1: the stream holds expressions that fail on purpose.
+    LC_ALL=C /usr/bin/time -f "%U %M" -o "$work/time" "$cli" --tsv <"$stream" >"$work/out" || true
+    [[ $(wc -l <"$work/out") -eq $lines ]] || { echo "wrong number of result lines" >&2; exit 1; }
+    # GNU time puts a line about the non-zero exit status first.
+    read -r user_seconds peak_kb < <(tail -n 1 "$work/time")
+    awk -v s="$user_seconds" -v n="$lines" -v kb="$peak_kb" \
+        'BEGIN { printf "%8d lines: %.2f us per expression, peak memory %d KB\n", n, s * 1e6 / n, kb }'
+}
+
+make_stream 1000 "$work/warm.txt"
+LC_ALL=C "$cli" --tsv <"$work/warm.txt" >/dev/null || true
+measure 100000
+measure 1000000
