@@ -3,6 +3,7 @@
 #include <limits>
 #include <string_view>
 
+#include "parser/CharSet.h"
 #include "parser/OperandReader.h"
 #include "parser/Preparation.h"
 #include "parser/ProcessState.h"
@@ -11,7 +12,7 @@
 namespace {
 
 // The characters the translator acts on; everything else is operand text.
-constexpr std::string_view SpecialChars = "\"()*+-/\\^|~";
+constexpr TCharSet SpecialChars("\"()*+-/\\^|~");
 
 // The deepest nesting level whose priorities still fit the 16-bit Priority.
 constexpr int MaxLevel = std::numeric_limits<std::uint16_t>::max() - RankFunction;
@@ -85,7 +86,7 @@ void TCompilation::TranslateToPostfix() {
     const int length = static_cast<int>(text_.size());
     while (ExprValid && i_ <= length) {
         const char c = text_[static_cast<std::size_t>(i_ - 1)];
-        if (SpecialChars.find(c) != std::string_view::npos) {
+        if (SpecialChars.Contains(c)) {
             // The end character has no position in the shadow text.
             if (i_ <= static_cast<int>(shadowText_.size()))
                 shadowText_[static_cast<std::size_t>(i_ - 1)] = ' ';

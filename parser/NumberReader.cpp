@@ -5,12 +5,25 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 namespace {
 
 constexpr int ExponentDigitLimit = 500;
+
+// Powers of ten that the extended format holds exactly (5^27 < 2^64).
+constexpr int ExactPowerLimit = 27;
+constexpr std::array<long double, ExactPowerLimit + 1> ExactPowersOfTen = [] {
+    std::array<long double, ExactPowerLimit + 1> powers{};
+    long double power = 1;
+    for (long double& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
 bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
@@ -86,6 +99,21 @@ bool ReadNumber(std::string_view text, char separator, long double& value) noexc
     }
 
     const std::size_t digitCount = last - first;
+    // Up to 19 digits make an integer below 2^64, which the extended format holds
+    // exactly, as it does 10^0 to 10^27. One multiplication or division of two
+    // exact values is rounded once, to nearest: the same value as the full
+    // conversion, much faster.
+    if (digitCount <= 19 && scale >= -ExactPowerLimit && scale <= ExactPowerLimit) {
+        std::uint64_t digits = 0;
+        for (std::size_t index = first; index < last; ++index)
+            digits = digits * 10 + static_cast<std::uint64_t>(digitAt(index) - '0');
+        const auto mantissa = static_cast<long double>(digits);
+        const long double power =
+            ExactPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+        value = scale < 0 ? mantissa / power : mantissa * power;
+        return true;
+    }
+
     constexpr std::size_t ScaleRoom = 24;  // "E", sign, up to 20 digits, terminator
     std::array<char, 256> buffer;
     std::string longText;

@@ -1,5 +1,4 @@
-#include <string_view>
-
+#include "parser/CharSet.h"
 #include "parser/CodeArray.h"
 #include "parser/Preparation.h"
 #include "parser/ProcessState.h"
@@ -7,12 +6,10 @@
 
 namespace {
 
-constexpr std::string_view BadFirstChars = ")*/^";
-constexpr std::string_view PairLeadChars = "*+-/^~";
-constexpr std::string_view PairFollowChars = ")*+-/^~";
-constexpr std::string_view BadLastChars = "(*+-/^~";
-
-bool IsIn(std::string_view set, char c) noexcept { return set.find(c) != std::string_view::npos; }
+constexpr TCharSet BadFirstChars(")*/^");
+constexpr TCharSet PairLeadChars("*+-/^~");
+constexpr TCharSet PairFollowChars(")*+-/^~");
+constexpr TCharSet BadLastChars("(*+-/^~");
 
 // Rewrites the sign that stands at index `at`, if any: "-" becomes `minusBecomes`,
 // "+" is deleted. Only this one character is looked at.
@@ -46,7 +43,7 @@ void RewriteSigns(std::string& text, int& status) {
             return;
         }
     }
-    if (IsIn(BadFirstChars, text.front())) {
+    if (BadFirstChars.Contains(text.front())) {
         fail(errOperands);
         return;
     }
@@ -68,13 +65,13 @@ void RewriteSigns(std::string& text, int& status) {
         } else {
             // The first character is never the lead of a pair: "~" and a "-"
             // left by '+-1' may start the text.
-            if (at >= 1 && IsIn(PairLeadChars, c) && at + 1 < text.size() &&
-                IsIn(PairFollowChars, text[at + 1])) {
+            if (at >= 1 && PairLeadChars.Contains(c) && at + 1 < text.size() &&
+                PairFollowChars.Contains(text[at + 1])) {
                 fail(errOperands);
             }
             at += 1;
         }
     }
 
-    if (!text.empty() && IsIn(BadLastChars, text.back())) fail(errOperands);
+    if (!text.empty() && BadLastChars.Contains(text.back())) fail(errOperands);
 }

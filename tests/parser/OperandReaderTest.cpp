@@ -3,7 +3,9 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 
 #include "ParserTestSupport.h"
@@ -170,6 +172,30 @@ TEST_F(ParserTest, LongNumbersConvertExactly) {
     // 400 significant digits in front of the point, scaled back by the exponent.
     ASSERT_TRUE(ReadNumber("1" + std::string(399, '0') + "E-399", '.', value));
     EXPECT_TRUE(SameBits(value, 1.0L));
+}
+
+// Short numbers take a shortcut (an exact integer times or divided by an exact
+// power of ten); it must give the library's correctly rounded value bit for bit.
+TEST_F(ParserTest, ShortNumbersMatchTheLibraryConversion) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> digitCount(1, 21);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> exponent(-45, 45);
+    for (int round = 0; round < 50000; ++round) {
+        std::string text;
+        const int digits = digitCount(random);
+        const int point = std::uniform_int_distribution<int>(0, digits)(random);
+        for (int k = 0; k < digits; ++k) {
+            if (k == point) text += '.';
+            text += static_cast<char>('0' + digit(random));
+        }
+        text += "E" + std::to_string(exponent(random));
+        SCOPED_TRACE(text);
+        long double value = 0;
+        ASSERT_TRUE(ReadNumber(text, '.', value));
+        const long double expected = std::strtold(text.c_str(), nullptr);
+        ASSERT_TRUE(SameBits(value, expected)) << Hex(value) << " expected " << Hex(expected);
+    }
 }
 
 // The conversion must not follow the process's C locale, whose decimal point
