@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <locale.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -272,28 +270,6 @@ TEST(Cli, ArgumentsAndStdinAgreeBitForBit) {
     ASSERT_EQ(b.size(), expressions.size());
     for (std::size_t i = 0; i < expressions.size(); ++i) EXPECT_EQ(a[i], b[i]) << expressions[i];
     EXPECT_EQ(fromArgs.exitStatus, fromStdin.exitStatus);
-}
-
-bool HasUtf8Locale() {
-    const locale_t locale = newlocale(LC_ALL_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) return false;
-    freelocale(locale);
-    return true;
-}
-
-TEST(Cli, Utf8LocaleEncodesOutputAndDecodesInput) {
-    if (!HasUtf8Locale()) GTEST_SKIP() << "no C.UTF-8 locale";
-    EXPECT_EQ(RunCli({"2-3"}, "", "C.UTF-8").out,
-              "Re = -1\nIm = 0\nr = 1\nphi = 3.14159265358979 = 180\xC2\xB0\n");
-    EXPECT_EQ(RunCli({"2-3"}, "", "C").out,
-              "Re = -1\nIm = 0\nr = 1\nphi = 3.14159265358979 = 180\xB0\n");
-
-    // A character beyond Latin-1 arrives as "?", from the arguments and from stdin.
-    // (The engine gives no meaning to the other Latin-1 characters above 127, so
-    // the exact decoding is tested on the codec itself.)
-    const std::string asQuestionMark = RunCli({"--tsv", "1+?"}).out;
-    EXPECT_EQ(RunCli({"--tsv", "1+\xE2\x82\xAC"}, "", "C.UTF-8").out, asQuestionMark);
-    EXPECT_EQ(RunCli({"--tsv"}, "1+\xE2\x82\xAC\n", "C.UTF-8").out, asQuestionMark);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void CloseFd(int& fd) {
 }  // namespace
 
 TProgramRun RunCli(const std::vector<std::string>& args, const std::string& input,
-                   const std::string& locale) {
+                   const std::string& locale, const std::vector<std::string>& moreEnvironment) {
     // A child that dies early must not kill the test with SIGPIPE.
     ::signal(SIGPIPE, SIG_IGN);
     TPipe in, out, err;
@@ -48,12 +48,14 @@ TProgramRun RunCli(const std::vector<std::string>& args, const std::string& inpu
     std::vector<char*> argv;
     for (std::string& arg : argvText) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    std::string localeVar = "LC_ALL=" + locale;
-    std::string pathVar = "PATH=/usr/bin:/bin";
-    char* envp[] = {localeVar.data(), pathVar.data(), nullptr};
+    std::vector<std::string> environmentText = {"LC_ALL=" + locale, "PATH=/usr/bin:/bin"};
+    environmentText.insert(environmentText.end(), moreEnvironment.begin(), moreEnvironment.end());
+    std::vector<char*> envp;
+    for (std::string& entry : environmentText) envp.push_back(entry.data());
+    envp.push_back(nullptr);
 
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, CliPath(), &actions, nullptr, argv.data(), envp);
+    const int spawned = posix_spawn(&pid, CliPath(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     CloseFd(in.read);
     CloseFd(out.write);
