@@ -37,24 +37,29 @@ TEST(Utf8Locale, EncodesOutputAndDecodesInput) {
     EXPECT_EQ(RunCli({"--tsv"}, "1+\xE2\x82\xAC\n", "C.UTF-8").out, asQuestionMark);
 }
 
-// A German locale, whose decimal symbol is ",", compiled once into a temporary
-// folder (the system need not have it installed).
+// A German locale, whose decimal symbol is ",", compiled into the build folder
+// (the system need not have it installed) by the first test that needs it.
 class CommaLocale : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        char folder[] = "/tmp/brevanto-locale-XXXXXX";
-        if (mkdtemp(folder) == nullptr) return;
-        folder_ = folder;
-        const std::string command =
-            "localedef -i de_DE -f UTF-8 '" + folder_.string() + "/de_DE.UTF-8' >/dev/null 2>&1";
+        namespace fs = std::filesystem;
+        const fs::path locale = folder_ / "de_DE.UTF-8";
+        std::error_code error;
+        if (fs::exists(locale, error)) return;
+        fs::create_directories(folder_, error);
+        // Compiled under a name of its own and renamed, so that tests running at
+        // the same time never see half a locale.
+        char partial[] = BREVANTO_TEST_LOCALE_DIR "/partial-XXXXXX";
+        if (mkdtemp(partial) == nullptr) return;
+        const std::string command = "localedef -i de_DE -f UTF-8 '" + std::string(partial) +
+                                    "/de_DE.UTF-8' >/dev/null 2>&1";
         // localedef may report warnings with a non-zero status and still build it.
         (void)std::system(command.c_str());
-    }
-    static void TearDownTestSuite() {
-        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+        fs::rename(fs::path(partial) / "de_DE.UTF-8", locale, error);
+        fs::remove_all(partial, error);
     }
     void SetUp() override {
-        if (folder_.empty() || !std::filesystem::exists(folder_ / "de_DE.UTF-8"))
+        if (!std::filesystem::exists(folder_ / "de_DE.UTF-8"))
             GTEST_SKIP() << "cannot compile the de_DE.UTF-8 locale";
     }
 
@@ -62,7 +67,7 @@ protected:
         return RunCli(args, "", "de_DE.UTF-8", {"LOCPATH=" + folder_.string()});
     }
 
-    static inline std::filesystem::path folder_;
+    static inline const std::filesystem::path folder_ = BREVANTO_TEST_LOCALE_DIR;
 };
 
 TEST_F(CommaLocale, ResultsUseTheComma) {
