@@ -1,0 +1,401 @@
+// The main window: what FormCreate does and in which order, the result lines and
+// messages, Enter, the decimal symbol, copying results and the caption.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryFile>
+#include <QTest>
+#include <memory>
+
+#include "UiTestSupport.h"
+#include "component/TFreeOstrelin.h"
+#include "parser/ProcessState.h"
+#include "ui/EngineText.h"
+#include "ui/SettingsStore.h"
+#include "ui/TForm1.h"
+
+using uitest::Child;
+
+namespace {
+
+const QString kCaption = QStringLiteral("ZORV Complex Calculator 1999   V 1.0.0.0");
+
+struct ShownResult {
+    QString re, im, r, phi, message;
+};
+
+// The four value lines and the message line, with the result box's and the
+// message line's visibility.
+struct WindowState {
+    bool boxShown;
+    bool messageShown;
+    ShownResult texts;
+};
+
+WindowState Read(const TForm1& form) {
+    return {!Child<QGroupBox>(&form, "GroupBox1")->isHidden(),
+            !Child<QLabel>(&form, "Label14")->isHidden(),
+            {Child<QLabel>(&form, "Label10")->text(), Child<QLabel>(&form, "Label11")->text(),
+             Child<QLabel>(&form, "Label12")->text(), Child<QLabel>(&form, "Label13")->text(),
+             Child<QLabel>(&form, "Label14")->text()}};
+}
+
+void Evaluate(TForm1& form, const QString& text) {
+    Child<QLineEdit>(&form, "Edit1")->setText(text);
+    form.BitBtn1Click();
+}
+
+const ShownResult kSin3i4 = {"-7.61923172032141", "-6.548120040911", "10.0464206600228",
+                             QStringLiteral("-2.43165515805077 = -139.323577787526\u00B0"), ""};
+
+}  // namespace
+
+class TForm1Test : public QObject {
+    Q_OBJECT
+public:
+    static void initMain() { uitest::UsePrivateConfigFolder(); }
+
+private:
+    std::unique_ptr<TForm1> form_;
+
+private slots:
+    void initTestCase() { SetAboutBoxPresenter(&uitest::QuietAboutBox); }
+
+    void init() {
+        TSettingsStore().DeleteKey(QString::fromLatin1(kSavedImagUnitJKey));
+        uitest::quietAboutBoxCalls = 0;
+        uitest::onQuietAboutBox = nullptr;
+    }
+    void cleanup() {
+        form_.reset();
+        SetDecimalSeparator(".");
+    }
+
+    void startUpRunsItsStepsInOrder() {
+        // While the about box is up, the window exists but is not shown: its
+        // caption is set, the default expression not yet evaluated.
+        bool checkedDuringAboutBox = false;
+        uitest::onQuietAboutBox = [&] {
+            const auto* form = qobject_cast<TForm1*>([] {
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    if (widget->objectName() == "Form1") return widget;
+                }
+                return static_cast<QWidget*>(nullptr);
+            }());
+            QVERIFY(form != nullptr);
+            QVERIFY(!form->isVisible());
+            QCOMPARE(form->windowTitle(), kCaption);
+            QCOMPARE(Child<QLabel>(form, "Label10")->text(), QStringLiteral("   "));
+            QVERIFY(Child<QGroupBox>(form, "GroupBox1")->isHidden());
+            QCOMPARE(ImagUnitChar, 'i');
+            checkedDuringAboutBox = true;
+        };
+        form_ = std::make_unique<TForm1>();
+        QVERIFY(checkedDuringAboutBox);
+        QCOMPARE(uitest::quietAboutBoxCalls, 1);
+
+        QCOMPARE(form_->windowTitle(), kCaption);
+        QCOMPARE(Child<QLineEdit>(form_.get(), "Edit1")->text(), QStringLiteral("sin(3i+4)"));
+        const WindowState state = Read(*form_);
+        QVERIFY(state.boxShown);
+        QVERIFY(state.messageShown);
+        QCOMPARE(state.texts.re, kSin3i4.re);
+        QCOMPARE(state.texts.im, kSin3i4.im);
+        QCOMPARE(state.texts.r, kSin3i4.r);
+        QCOMPARE(state.texts.phi, kSin3i4.phi);
+        QCOMPARE(state.texts.message, QString());
+        QVERIFY(!form_->windowIcon().isNull());
+    }
+
+    void startUpWithSavedJ() {
+        TSettingsStore store;
+        QVERIFY(store.OpenKey(QString::fromLatin1(kSavedImagUnitJKey), true));
+        store.CloseKey();
+
+        form_ = std::make_unique<TForm1>();
+        QCOMPARE(ImagUnitChar, 'j');
+        QCOMPARE(Child<QLineEdit>(form_.get(), "Edit1")->text(), QStringLiteral("sin(3j+4)"));
+        const WindowState state = Read(*form_);
+        QVERIFY(state.boxShown);
+        QCOMPARE(state.texts.re, kSin3i4.re);
+        QCOMPARE(state.texts.phi, kSin3i4.phi);
+    }
+
+    void layoutOfTheWindow() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QCOMPARE(form_->centralWidget()->size(), QSize(509, 215));
+        QCOMPARE(form_->minimumSize(), form_->maximumSize());
+        QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+        const struct {
+            const char* name;
+            QRect geometry;
+        } controls[] = {{"Edit1", {16, 32, 361, 24}},
+                        {"BitBtn1", {400, 32, 97, 25}},
+                        {"GroupBox1", {16, 72, 481, 129}}};
+        for (const auto& control : controls) {
+            QCOMPARE(Child<QWidget>(form_.get(), control.name)->geometry(), control.geometry);
+        }
+        const struct {
+            const char* name;
+            QPoint position;
+            const char16_t* text;
+        } labels[] = {{"Label1", {16, 8}, u"Expression:"},
+                      {"Label2", {16, 24}, u"Real Part:"},
+                      {"Label3", {16, 48}, u"Imaginary Part:"},
+                      {"Label4", {16, 72}, u"Absolute:"},
+                      {"Label5", {16, 96}, u"Argument | Phase:"},
+                      {"Label6", {122, 24}, u"Re ="},
+                      {"Label7", {126, 48}, u"Im ="},
+                      {"Label8", {136, 72}, u"r ="},
+                      {"Label9", {132, 96}, u"\u03D5 ="},
+                      {"Label14", {16, 72}, u""}};
+        for (const auto& label : labels) {
+            const auto* widget = Child<QLabel>(form_.get(), label.name);
+            QCOMPARE(widget->pos(), label.position);
+            QCOMPARE(widget->text(), QString::fromUtf16(label.text));
+        }
+        // The equals signs end near x = 150, left of the values at x = 160.
+        for (const char* name : {"Label6", "Label7", "Label8", "Label9"}) {
+            const int right = Child<QLabel>(form_.get(), name)->geometry().right();
+            QVERIFY2(right >= 140 && right < 160, name);
+        }
+        const auto* edit = Child<QLineEdit>(form_.get(), "Edit1");
+        QCOMPARE(edit->toolTip(), QStringLiteral("Type in the expression you want to evaluate"));
+        QCOMPARE(edit->nextInFocusChain(), Child<QPushButton>(form_.get(), "BitBtn1"));
+        QCOMPARE(Child<QPushButton>(form_.get(), "BitBtn1")->text(), QStringLiteral("OK"));
+        QVERIFY(!Child<QPushButton>(form_.get(), "BitBtn1")->icon().isNull());
+
+        const QList<QAction*> bar = form_->menuBar()->actions();
+        QCOMPARE(bar.size(), 3);
+        QCOMPARE(bar[0]->text(), QStringLiteral("&Options"));
+        QCOMPARE(bar[1]->text(), QStringLiteral("&?"));
+        QCOMPARE(bar[2]->text(), QStringLiteral("&Quit"));
+        const QList<QAction*> help = bar[1]->menu()->actions();
+        QCOMPARE(help.size(), 2);
+        QCOMPARE(help[0]->objectName(), QStringLiteral("Help1"));
+        QCOMPARE(help[0]->text(), QStringLiteral("&Help"));
+        QCOMPARE(help[0]->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(help[1]->objectName(), QStringLiteral("Info1"));
+        QCOMPARE(help[1]->text(), QStringLiteral("&About"));
+    }
+
+    void typingHidesResultAndMessage() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QTest::keyClick(Child<QLineEdit>(form_.get(), "Edit1"), Qt::Key_X);
+        const WindowState state = Read(*form_);
+        QVERIFY(!state.boxShown);
+        QVERIFY(!state.messageShown);
+        // The value lines keep their text while hidden.
+        QCOMPARE(state.texts.re, kSin3i4.re);
+    }
+
+    void enterEvaluatesOncePerPress_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::newRow("Shift+Return")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Return")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+    void enterEvaluatesOncePerPress() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        auto* edit = Child<QLineEdit>(form_.get(), "Edit1");
+        edit->setFocus();
+        edit->setText(QStringLiteral("2-3"));
+        QSignalSpy evaluated(form_.get(), &TForm1::Evaluated);
+        QTest::keyClick(edit, static_cast<Qt::Key>(key), modifiers);
+        QCOMPARE(evaluated.count(), 1);
+        QCOMPARE(Read(*form_).texts.re, QStringLiteral("-1"));
+        QCOMPARE(edit->text(), QStringLiteral("2-3"));
+    }
+
+    void enterOnTheFocusedButtonEvaluatesOnce() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        auto* button = Child<QPushButton>(form_.get(), "BitBtn1");
+        button->setFocus();
+        QSignalSpy evaluated(form_.get(), &TForm1::Evaluated);
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(evaluated.count(), 1);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(evaluated.count(), 2);
+    }
+
+    void resultsAndMessages_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("boxShown");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("re");
+
+        QTest::newRow("unbalanced") << "(1" << false << "Wrong parentheses"
+                                    << "";
+        QTest::newRow("division by zero") << "1/0" << false << "Overflow | Division by zero"
+                                          << "";
+        QTest::newRow("empty") << "" << false << "Syntax Error: Invalid expression"
+                               << "";
+        QTest::newRow("blanks") << "   " << false << "Syntax Error: Invalid expression"
+                                << "";
+        QTest::newRow("unknown name") << "1+X" << false << "Unknown Identifier"
+                                      << "";
+        // The modulus of this result overflows: one message, no half-filled box.
+        QTest::newRow("modulus overflows") << "exp(6000)" << false << "Overflow | Division by zero"
+                                           << "";
+        QTest::newRow("real result") << "2-3" << true << ""
+                                     << "-1";
+        QTest::newRow("upper case") << "SIN(3I+4)" << true << "" << kSin3i4.re;
+        // Characters outside Latin-1 reach the engine as '?', never dropped
+        // (dropped, this would read 2).
+        QTest::newRow("euro sign")
+            << QStringLiteral("2\u20AC") << false << "Syntax Error: Invalid expression"
+            << "";
+    }
+    void resultsAndMessages() {
+        QFETCH(QString, text);
+        QFETCH(bool, boxShown);
+        QFETCH(QString, message);
+        QFETCH(QString, re);
+        form_ = std::make_unique<TForm1>();
+        Evaluate(*form_, text);
+        const WindowState state = Read(*form_);
+        QCOMPARE(state.boxShown, boxShown);
+        QVERIFY(state.messageShown);
+        QCOMPARE(state.texts.message, message);
+        if (boxShown) {
+            QCOMPARE(state.texts.re, re);
+        } else {
+            // The lines still show the previous result, unseen.
+            QCOMPARE(state.texts.re, kSin3i4.re);
+            QCOMPARE(state.texts.phi, kSin3i4.phi);
+        }
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void realResultLines() {
+        form_ = std::make_unique<TForm1>();
+        Evaluate(*form_, QStringLiteral("2-3"));
+        const ShownResult shown = Read(*form_).texts;
+        QCOMPARE(shown.im, QStringLiteral("0"));
+        QCOMPARE(shown.r, QStringLiteral("1"));
+        QCOMPARE(shown.phi, QStringLiteral("3.14159265358979 = 180\u00B0"));
+    }
+
+    void engineTextIsLatin1() {
+        QCOMPARE(ToEngineText(QStringLiteral("1+\u00E9\u20AC")), std::string("1+\xE9?"));
+        QCOMPARE(FromEngineText("180\xB0"), QStringLiteral("180\u00B0"));
+        QCOMPARE(DecimalSymbolForEngine(QStringLiteral(",")), std::string(","));
+        QCOMPARE(DecimalSymbolForEngine(QString()), std::string());
+        QCOMPARE(DecimalSymbolForEngine(QStringLiteral("\u066B")), std::string());
+    }
+
+    void decimalSymbolFollowsTheLocale() {
+        form_ = std::make_unique<TForm1>();
+        TForm1::ApplyDecimalSeparator(QLocale(QLocale::German, QLocale::Germany));
+        form_->BitBtn1Click();
+        QCOMPARE(Read(*form_).texts.re, QStringLiteral("-7,61923172032141"));
+        // Operands are read with the same symbol.
+        Evaluate(*form_, QStringLiteral("1,5*2"));
+        QCOMPARE(Read(*form_).texts.re, QStringLiteral("3"));
+
+        // A locale change makes the window read the system's symbol again
+        // ("." in this test program).
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(form_.get(), &change);
+        Evaluate(*form_, QStringLiteral("0.25"));
+        QCOMPARE(Read(*form_).texts.re, QStringLiteral("0.25"));
+    }
+
+    void copyingResults() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        for (const char* name : {"Label10", "Label11", "Label12", "Label13"}) {
+            QVERIFY(Child<QLabel>(form_.get(), name)->textInteractionFlags() &
+                    Qt::TextSelectableByMouse);
+        }
+        QCOMPARE(form_->ResultLineAt(QPoint(200, 52)), kSin3i4.im);
+        QCOMPARE(form_->ResultLineAt(QPoint(20, 100)), kSin3i4.phi);
+        QCOMPARE(form_->ResultLineAt(QPoint(200, 8)), QString());  // on the caption
+        QCOMPARE(form_->AllResultValues(),
+                 QStringLiteral("-7.61923172032141\t-6.548120040911\t10.0464206600228\t"
+                                "-2.43165515805077\t-139.323577787526"));
+
+        // Through the context menu of the result box.
+        const auto choose = [this](const QPoint& at, const QString& entry) {
+            QGuiApplication::clipboard()->clear();
+            QTimer::singleShot(0, [entry] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu != nullptr);
+                for (QAction* action : menu->actions()) {
+                    if (action->text() == entry) {
+                        QVERIFY(action->isEnabled());
+                        action->trigger();
+                    }
+                }
+                menu->close();
+            });
+            form_->ShowResultMenu(at);
+        };
+        choose(QPoint(300, 76), QStringLiteral("Copy"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), kSin3i4.r);
+        choose(QPoint(300, 76), QStringLiteral("Copy all"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), form_->AllResultValues());
+    }
+
+    void captionWithoutVersion_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("text file") << QByteArray("no program here\n");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("ELF header only") << QByteArray(
+                                                "\x7F"
+                                                "ELF\x02\x01\x01",
+                                                7) +
+                                                QByteArray(57, '\xFF');
+    }
+    void captionWithoutVersion() {
+        QFETCH(QByteArray, content);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(content);
+        file.close();
+        form_ = std::make_unique<TForm1>(file.fileName().toStdString());
+        QCOMPARE(form_->windowTitle(), QStringLiteral("ZORV Complex Calculator 1999   V "));
+        // Start-up goes on.
+        QVERIFY(!Child<QGroupBox>(form_.get(), "GroupBox1")->isHidden());
+    }
+
+    void captionWithMissingFile() {
+        form_ = std::make_unique<TForm1>("/nonexistent/brevanto");
+        QCOMPARE(form_->windowTitle(), QStringLiteral("ZORV Complex Calculator 1999   V "));
+    }
+
+    void aboutFromTheMenu() {
+        form_ = std::make_unique<TForm1>();
+        form_->findChild<QAction*>(QStringLiteral("Info1"))->trigger();
+        form_->findChild<QAction*>(QStringLiteral("Info1"))->trigger();
+        QCOMPARE(uitest::quietAboutBoxCalls, 3);  // start-up and twice from the menu
+    }
+};
+
+QTEST_MAIN(TForm1Test)
+#include "TForm1Test.moc"

@@ -1,0 +1,15 @@
+#pragma once
+
+// The application's start-up and end, shared by main() and the tests.
+
+// Application-wide settings: names, icon, and that closing the last window does
+// not end the program by itself (only the main window does, see TForm1).
+void SetUpApplication();
+
+// Creates the three windows in order: the main window Form1 (whose creation shows
+// the about box and evaluates the default expression), the help window Form2
+// and the options dialog Form3. All stay hidden.
+void CreateForms();
+
+// Destroys the windows in reverse order and clears the three globals.
+void DestroyForms() noexcept;

@@ -1,0 +1,300 @@
+#include "ui/TForm1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "complex/TComplex.h"
+#include "component/ResultDisplay.h"
+#include "component/TFreeOstrelin.h"
+#include "parser/ProcessState.h"
+#include "ui/AppIcon.h"
+#include "ui/ButtonGlyphs.h"
+#include "ui/EngineText.h"
+#include "ui/Forms.h"
+#include "ui/SettingsStore.h"
+#include "ui/TForm2.h"
+#include "ui/TForm3.h"
+#include "ui/VersionInfo.h"
+#include "ui/WindowFonts.h"
+
+namespace {
+
+constexpr int kClientWidth = 509;
+constexpr int kClientHeight = 215;
+constexpr int kFirstLineTop = 24;  // of the result lines, in the result box
+constexpr int kLineSpacing = 24;
+constexpr int kResultLines = 4;
+
+const QString kCaptionText = QStringLiteral("ZORV Complex Calculator 1999");
+const QString kVersionSeparator = QStringLiteral("   V ");
+const QString kInitialValueText = QStringLiteral("   ");
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* AddValueLabel(QWidget* parent, const char* name, int top) {
+    QLabel* label = AddLabel(parent, name, kInitialValueText, 160, top);
+    label->setFont(CourierFont(13));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Right clicks go on to the result box, whose menu copies whole lines.
+    label->setContextMenuPolicy(Qt::NoContextMenu);
+    label->adjustSize();
+    return label;
+}
+
+void SetValueText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+}  // namespace
+
+TForm1::TForm1(std::string versionFile) : versionFile_(std::move(versionFile)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(ArialFont(13));
+    CreateControls();
+    CreateMenu();
+    // Fixed size: the menu bar above a client area of exactly 509 x 215.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ApplyDecimalSeparator(QLocale::system());
+    FormCreate();
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+void TForm1::CreateControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    AddLabel(client, "Label1", QStringLiteral("Expression:"), 16, 8);
+
+    Edit1 = new QLineEdit(QStringLiteral("sin(3i+4)"), client);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(16, 32, 361, 24);
+    Edit1->setToolTip(QStringLiteral("Type in the expression you want to evaluate"));
+    Edit1->installEventFilter(this);
+
+    BitBtn1 = new QPushButton(OkGlyph(), QStringLiteral("OK"), client);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(400, 32, 97, 25);
+    // Enter on the focused button clicks it; Enter in the edit field goes
+    // through Edit1KeyDown, so no path evaluates twice.
+    BitBtn1->setDefault(true);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Result:"), client);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(16, 72, 481, 129);
+    GroupBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    GroupBox1->hide();
+
+    AddLabel(GroupBox1, "Label2", QStringLiteral("Real Part:"), 16, 24);
+    AddLabel(GroupBox1, "Label3", QStringLiteral("Imaginary Part:"), 16, 48);
+    AddLabel(GroupBox1, "Label4", QStringLiteral("Absolute:"), 16, 72);
+    AddLabel(GroupBox1, "Label5", QStringLiteral("Argument | Phase:"), 16, 96);
+    AddLabel(GroupBox1, "Label6", QStringLiteral("Re ="), 122, 24);
+    AddLabel(GroupBox1, "Label7", QStringLiteral("Im ="), 126, 48);
+    AddLabel(GroupBox1, "Label8", QStringLiteral("r ="), 136, 72);
+    // The phi symbol (U+03D5) followed by " =".
+    AddLabel(GroupBox1, "Label9", QString(QChar(0x03D5)) + QStringLiteral(" ="), 132, 96);
+    Label10 = AddValueLabel(GroupBox1, "Label10", 24);
+    Label11 = AddValueLabel(GroupBox1, "Label11", 48);
+    Label12 = AddValueLabel(GroupBox1, "Label12", 72);
+    Label13 = AddValueLabel(GroupBox1, "Label13", 96);
+
+    // The message line stands where the result box stands.
+    Label14 = AddLabel(client, "Label14", QString(), 16, 72);
+    Label14->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label14->hide();
+
+    setTabOrder(Edit1, BitBtn1);
+    Edit1->setFocus();
+
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(GroupBox1, &QWidget::customContextMenuRequested, this, &TForm1::ShowResultMenu);
+}
+
+void TForm1::CreateMenu() {
+    QMenuBar* MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    QAction* Options1 = MainMenu1->addAction(QStringLiteral("&Options"));
+    Options1->setObjectName(QStringLiteral("Options1"));
+    connect(Options1, &QAction::triggered, this, &TForm1::Options1Click);
+
+    QMenu* N1 = MainMenu1->addMenu(QStringLiteral("&?"));
+    N1->setObjectName(QStringLiteral("N1"));
+    QAction* Help1 = N1->addAction(QStringLiteral("&Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Help1->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(Help1, &QAction::triggered, this, &TForm1::Help1Click);
+    QAction* Info1 = N1->addAction(QStringLiteral("&About"));
+    Info1->setObjectName(QStringLiteral("Info1"));
+    connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
+
+    QAction* Quit1 = MainMenu1->addAction(QStringLiteral("&Quit"));
+    Quit1->setObjectName(QStringLiteral("Quit1"));
+    connect(Quit1, &QAction::triggered, this, &TForm1::Quit1Click);
+}
+
+void TForm1::FormCreate() {
+    const std::string version = ReadVersionValue(versionFile_, kProductVersionKey).value_or("");
+    setWindowTitle(kCaptionText + kVersionSeparator + FromEngineText(version));
+    // Shows the about box modally before it returns.
+    Parser = std::make_unique<TFreeOstrelin>();
+    SettingsRegistry = std::make_unique<TSettingsStore>();
+    if (SettingsRegistry->KeyExists(QString::fromLatin1(kSavedImagUnitJKey))) {
+        ImagUnitChar = 'j';
+        Edit1->setText(QStringLiteral("sin(3j+4)"));
+    }
+    setWindowIcon(ApplicationIcon());
+    ResultValue = std::make_unique<TComplex>(0.0L, 0.0L);
+    BitBtn1Click();
+}
+
+void TForm1::FormDestroy() {
+    Parser.reset();
+    ResultValue.reset();
+    SettingsRegistry.reset();
+}
+
+void TForm1::BitBtn1Click() {
+    // EvaluateForDisplay also catches the faults of the modulus and argument
+    // of huge results, so the box is either filled completely or hidden.
+    EvaluateForDisplay(*Parser, ToEngineText(Edit1->text()), display_);
+    const TResultDisplay& display = display_;
+    if (display.hasResult) {
+        ResultValue->CopyFrom(display.value);
+        shownValues_ = {FromEngineText(display.re), FromEngineText(display.im),
+                        FromEngineText(display.modulus), FromEngineText(display.argumentRad),
+                        FromEngineText(display.argumentDeg)};
+        SetValueText(Label10, shownValues_[0]);
+        SetValueText(Label11, shownValues_[1]);
+        SetValueText(Label12, shownValues_[2]);
+        SetValueText(Label13, FromEngineText(display.ArgumentLine()));
+    }
+    GroupBox1->setVisible(display.hasResult);
+    SetValueText(Label14, FromEngineText(display.message));
+    Label14->show();
+    emit Evaluated();
+}
+
+void TForm1::Edit1Change() {
+    GroupBox1->hide();
+    Label14->hide();
+}
+
+void TForm1::Edit1KeyDown(int& key, Qt::KeyboardModifiers /*shift: not looked at*/) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) BitBtn1->click();
+}
+
+void TForm1::Options1Click() {
+    if (Form3 == nullptr || Form3->exec() != QDialog::Accepted) return;
+    ImagUnitChar = static_cast<char>('i' + Form3->ItemIndex());
+    Edit1Change();
+    if (Form3->SaveChecked()) {
+        const QString key = QString::fromLatin1(kSavedImagUnitJKey);
+        if (ImagUnitChar == 'i') {
+            SettingsRegistry->DeleteKey(key);
+        } else {
+            SettingsRegistry->OpenKey(key, true);
+        }
+    }
+    SettingsRegistry->CloseKey();
+}
+
+void TForm1::Help1Click() {
+    if (Form2 == nullptr) return;
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+}
+
+void TForm1::Info1Click() { Parser->ShowInfo(); }
+
+void TForm1::Quit1Click() { close(); }
+
+QString TForm1::ResultLineAt(const QPoint& pos) const {
+    // Each line owns a band of kLineSpacing pixels around its text.
+    const QLabel* const lines[kResultLines] = {Label10, Label11, Label12, Label13};
+    for (int line = 0; line < kResultLines; ++line) {
+        const int top = kFirstLineTop + line * kLineSpacing - 4;
+        if (pos.y() >= top && pos.y() < top + kLineSpacing) return lines[line]->text();
+    }
+    return {};
+}
+
+QString TForm1::AllResultValues() const { return shownValues_.join(u'\t'); }
+
+void TForm1::ShowResultMenu(const QPoint& pos) {
+    const QString line = ResultLineAt(pos);
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("ResultMenu"));
+    QAction* copy = menu.addAction(QStringLiteral("Copy"));
+    copy->setEnabled(!line.isEmpty());
+    connect(copy, &QAction::triggered, this,
+            [line] { QGuiApplication::clipboard()->setText(line); });
+    QAction* copyAll = menu.addAction(QStringLiteral("Copy all"));
+    connect(copyAll, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(AllResultValues()); });
+    menu.exec(GroupBox1->mapToGlobal(pos));
+}
+
+void TForm1::ApplyDecimalSeparator(const QLocale& locale) {
+    SetDecimalSeparator(DecimalSymbolForEngine(locale.decimalPoint()));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        int key = static_cast<QKeyEvent*>(event)->key();
+        Edit1KeyDown(key, static_cast<QKeyEvent*>(event)->modifiers());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) ApplyDecimalSeparator(QLocale::system());
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    if (!centred_ && !event->spontaneous()) {
+        centred_ = true;
+        if (const QScreen* screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // The main window is the application: closing it ends the event loop, and
+    // main() then destroys every window.
+    event->accept();
+    QCoreApplication::exit(0);
+}

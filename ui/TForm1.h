@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <string>
+
+#include "component/ResultDisplay.h"
+
+class QEvent;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QLocale;
+class QPoint;
+class QPushButton;
+class TComplex;
+class TFreeOstrelin;
+class TSettingsStore;
+
+// The main window: an expression field, the OK button, the result box with the
+// four value lines, the message line under it and the menu bar. It owns the one
+// parser component, a copy of the last result and the access to the saved
+// setting, from FormCreate to FormDestroy. Controls carry their names as
+// objectName ("Edit1", "BitBtn1", "Label10", ...).
+//
+// Closing the window ends the application's event loop, as Quit does.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // The product version for the caption is read from the file at versionFile
+    // (the running executable unless told otherwise). Construction runs
+    // FormCreate, which shows the about box modally before it returns.
+    explicit TForm1(std::string versionFile = "/proc/self/exe");
+    ~TForm1() override;
+
+    // Start-up: version, caption, parser (about box), settings store, saved
+    // unit letter, window icon, result copy, first evaluation.
+    void FormCreate();
+    // Frees the parser, the result copy and the settings store, in that order.
+    void FormDestroy();
+    // Evaluates the edit text and shows the result lines or the message.
+    void BitBtn1Click();
+    // Hides the result box and the message line; runs on every text change.
+    void Edit1Change();
+    // Clicks OK when key is Enter or Return, whatever modifiers are held; the
+    // key goes on to the edit field unchanged.
+    void Edit1KeyDown(int& key, Qt::KeyboardModifiers shift);
+    // Runs the options dialog (Form3) and applies its result.
+    void Options1Click();
+    // Shows the help window (Form2) and brings it to the front.
+    void Help1Click();
+    // Shows the about box.
+    void Info1Click();
+    // Ends the application's event loop.
+    void Quit1Click();
+
+    // The text of the result line at pos (GroupBox1 coordinates): the value
+    // shown there; empty when pos is on no line.
+    QString ResultLineAt(const QPoint& pos) const;
+    // The five values as shown, joined by tabs: Re, Im, r, phi in radians, phi
+    // in degrees (without the degree sign).
+    QString AllResultValues() const;
+    // The result box's context menu, opened at pos (GroupBox1 coordinates):
+    // "Copy" puts ResultLineAt(pos) on the clipboard, "Copy all" AllResultValues().
+    void ShowResultMenu(const QPoint& pos);
+
+    // Takes the decimal symbol of the user's locale for number texts and
+    // operands. Runs at creation and on every locale change.
+    static void ApplyDecimalSeparator(const QLocale& locale);
+
+signals:
+    // Emitted once at the end of every BitBtn1Click.
+    void Evaluated();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateMenu();
+
+    std::string versionFile_;
+    bool centred_ = false;
+
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+
+    std::unique_ptr<TFreeOstrelin> Parser;
+    std::unique_ptr<TComplex> ResultValue;
+    std::unique_ptr<TSettingsStore> SettingsRegistry;
+    // The last request's display; kept so that its texts keep their capacity.
+    TResultDisplay display_;
+    // The texts of the last result shown, for copying.
+    QStringList shownValues_;
+};

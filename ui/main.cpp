@@ -1,0 +1,20 @@
+#include <QApplication>
+
+#include "component/TFreeOstrelin.h"
+#include "ui/Forms.h"
+#include "ui/StartUp.h"
+#include "ui/TForm1.h"
+#include "ui/Tzorvinfo_c_free.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    SetUpApplication();
+    // The parser component shows the about box while the main window is being
+    // created, before any other window is visible.
+    SetAboutBoxPresenter(&ShowAboutBox);
+    CreateForms();
+    Form1->show();
+    const int exitCode = QApplication::exec();
+    DestroyForms();
+    return exitCode;
+}
