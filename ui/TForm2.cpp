@@ -89,7 +89,7 @@ QStringList TForm2::StoredHelpText() {
     QFile file(kHelpTextResource);
     if (!file.open(QIODevice::ReadOnly)) return {};
     QString text = QString::fromUtf8(file.readAll());
-    // The file ends with a line break; it does not start one more, empty line.
+    // The line break that ends the last line does not begin another, empty line.
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     return text.split(QLatin1Char('\n'));
 }
