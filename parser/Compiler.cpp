@@ -44,6 +44,7 @@ private:
     void EmitOperand();
     void CheckLeftovers();
     bool RaiseLevel();
+    int FunctionCodeOfMarker() const;
     bool Fits(bool fits);
 
     std::string text_;
@@ -82,6 +83,16 @@ bool TCompilation::RaiseLevel() {
     return true;
 }
 
+// The code character stands in front of the marker at position i. A marker
+// typed as the first character has none and gets code 128, which names no
+// operation; a typed marker behind any other character gets that character's
+// code minus 128, modulo 256.
+int TCompilation::FunctionCodeOfMarker() const {
+    if (i_ == 1) return FunctionCodeBase;
+    const auto codeChar = static_cast<unsigned char>(text_[static_cast<std::size_t>(i_ - 2)]);
+    return (codeChar + 256 - FunctionCodeBase) % 256;
+}
+
 void TCompilation::TranslateToPostfix() {
     const int length = static_cast<int>(text_.size());
     while (ExprValid && i_ <= length) {
@@ -92,14 +103,7 @@ void TCompilation::TranslateToPostfix() {
                 shadowText_[static_cast<std::size_t>(i_ - 1)] = ' ';
             switch (c) {
                 case FunctionMarkChar: {
-                    // The code is the character in front of the marker; a marker
-                    // typed first has none and gets code 128 (no operation).
-                    const int code =
-                        i_ == 1
-                            ? FunctionCodeBase
-                            : (static_cast<unsigned char>(text_[static_cast<std::size_t>(i_ - 2)]) +
-                               FunctionCodeBase) %
-                                  256;
+                    const int code = FunctionCodeOfMarker();
                     const int priority = level_ + RankFunction;
                     s_ = i_ + 1;  // whatever stood in front of the token is dropped
                     if (!RaiseLevel()) return;

@@ -29,7 +29,7 @@ bool CountingPresenter() {
 bool ThrowingPresenter() { throw std::runtime_error("no window"); }
 
 // A component created with a presenter that counts its calls.
-class ComponentTest : public ::testing::Test {
+class TFreeOstrelinTest : public ::testing::Test {
 protected:
     void SetUp() override {
         presenterCalls = 0;
@@ -46,7 +46,7 @@ protected:
     std::unique_ptr<TFreeOstrelin> parser_;
 };
 
-TEST_F(ComponentTest, NewComponentHasNotParsed) {
+TEST_F(TFreeOstrelinTest, NewComponentHasNotParsed) {
     EXPECT_EQ(presenterCalls, 1);
     EXPECT_EQ(parser_->ParseStatus(), errNotParsed);
     EXPECT_EQ(parser_->Status(), errNone);
@@ -73,9 +73,10 @@ struct StatusCase {
     int stackSize;  // 0: not looked at
 };
 
-class ComponentStatus : public ComponentTest, public ::testing::WithParamInterface<StatusCase> {};
+class TFreeOstrelinStatus : public TFreeOstrelinTest,
+                            public ::testing::WithParamInterface<StatusCase> {};
 
-TEST_P(ComponentStatus, ReportsParseAndRunStatus) {
+TEST_P(TFreeOstrelinStatus, ReportsParseAndRunStatus) {
     const StatusCase& row = GetParam();
     parser_->SetExpression(row.text);
     EXPECT_EQ(parser_->Status(), row.afterSet);
@@ -117,12 +118,12 @@ const StatusCase kStatusCases[] = {
      errSyntax, 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ComponentStatus, ::testing::ValuesIn(kStatusCases),
+INSTANTIATE_TEST_SUITE_P(Table, TFreeOstrelinStatus, ::testing::ValuesIn(kStatusCases),
                          [](const ::testing::TestParamInfo<StatusCase>& row) {
                              return std::string(row.param.name);
                          });
 
-TEST_F(ComponentTest, DefaultExpression) {
+TEST_F(TFreeOstrelinTest, DefaultExpression) {
     parser_->SetExpression("sin(3i+4)");
     EXPECT_EQ(parser_->Status(), errNone);
     EXPECT_EQ(parser_->Expression(), "SIN(3I+4)");
@@ -134,7 +135,7 @@ TEST_F(ComponentTest, DefaultExpression) {
 }
 
 // -2 is the negation of 2 + 0i: both parts change sign, so its argument is -pi.
-TEST_F(ComponentTest, NegationGivesSignedZero) {
+TEST_F(TFreeOstrelinTest, NegationGivesSignedZero) {
     parser_->SetExpression("-2");
     const TComplex& value = parser_->GetValue();
     ASSERT_EQ(parser_->Status(), errNone);
@@ -145,7 +146,7 @@ TEST_F(ComponentTest, NegationGivesSignedZero) {
 
 // Slot 0 is the result for the component's whole life: resizing the stack never
 // replaces it.
-TEST_F(ComponentTest, StackResizeKeepsSlotZero) {
+TEST_F(TFreeOstrelinTest, StackResizeKeepsSlotZero) {
     parser_->SetExpression("1+2+3");
     EXPECT_EQ(parser_->StackSize(), 3);
     const TComplex* slotZero = &parser_->GetValue();
@@ -163,7 +164,7 @@ TEST_F(ComponentTest, StackResizeKeepsSlotZero) {
     EXPECT_TRUE(SameBits(slotZero->Re, 10));
 }
 
-TEST_F(ComponentTest, GetValueTwiceGivesTheSameBits) {
+TEST_F(TFreeOstrelinTest, GetValueTwiceGivesTheSameBits) {
     for (const char* text : {"sin(3i+4)", "arccot(4+3i)^~i", "1/0"}) {
         SCOPED_TRACE(text);
         parser_->SetExpression(text);
@@ -175,7 +176,7 @@ TEST_F(ComponentTest, GetValueTwiceGivesTheSameBits) {
     }
 }
 
-TEST_F(ComponentTest, FailedParseDoesNotRunTheOldProgram) {
+TEST_F(TFreeOstrelinTest, FailedParseDoesNotRunTheOldProgram) {
     parser_->SetExpression("1+2");
     EXPECT_TRUE(SameBits(parser_->GetValue().Re, 3));
     parser_->SetExpression("(");
@@ -190,7 +191,7 @@ TEST_F(ComponentTest, FailedParseDoesNotRunTheOldProgram) {
 }
 
 // A fresh component and one reused after other texts give the same bits.
-TEST_F(ComponentTest, ReusedComponentMatchesFreshOne) {
+TEST_F(TFreeOstrelinTest, ReusedComponentMatchesFreshOne) {
     const char* const texts[] = {"sin(3i+4)",  "2^3^2",  "sqrt(-4)", "arcsin(2)", "1/0",
                                  "exp(12000)", "ln(-1)", "rez(1+i)", "-0.5+(~i)", "2*-3"};
     struct Result {
@@ -217,7 +218,7 @@ TEST_F(ComponentTest, ReusedComponentMatchesFreshOne) {
     }
 }
 
-TEST_F(ComponentTest, ShowInfoGoesThroughThePresenter) {
+TEST_F(TFreeOstrelinTest, ShowInfoGoesThroughThePresenter) {
     presenterAnswer = true;
     EXPECT_TRUE(parser_->ShowInfo());
     presenterAnswer = false;
@@ -231,7 +232,7 @@ TEST_F(ComponentTest, ShowInfoGoesThroughThePresenter) {
 
 // The constructor sets up the process-wide state; the destructor frees the
 // shared values.
-TEST(ComponentLifetime, SetsUpAndTearsDownProcessState) {
+TEST(TFreeOstrelinLifetime, SetsUpAndTearsDownProcessState) {
     SetAboutBoxPresenter(nullptr);
     ImagUnitChar = 'j';
     NumberChars.reset();
@@ -262,7 +263,7 @@ protected:
     std::uint8_t Evaluate() override { throw std::bad_alloc(); }
 };
 
-TEST(ComponentLifetime, OverridesAreCalledAndNothingEscapes) {
+TEST(TFreeOstrelinLifetime, OverridesAreCalledAndNothingEscapes) {
     SetAboutBoxPresenter(nullptr);
     ThrowingComponent parser;
     parser.SetExpression("1+2");
@@ -275,7 +276,7 @@ TEST(ComponentLifetime, OverridesAreCalledAndNothingEscapes) {
     EXPECT_EQ(parser.ParseStatus(), errSyntax);
 }
 
-TEST(ComponentLifetimeDeathTest, SecondComponentIsRefused) {
+TEST(TFreeOstrelinDeathTest, SecondComponentIsRefused) {
     SetAboutBoxPresenter(nullptr);
     EXPECT_DEATH(
         {
