@@ -86,7 +86,7 @@ public:
         if (rest != 0) lost = lost || (limb_[limbs] & ((std::uint32_t{1} << rest) - 1)) != 0;
         for (int i = limbs; i < size_; ++i) {
             std::uint32_t value = limb_[i] >> rest;
-            if (rest != 0 && i + 1 < size_) value |= limb_[i + 1] << (32 - rest);
+            if (rest != 0 && i + 1 < size_ && i + 1 < kLimbs) value |= limb_[i + 1] << (32 - rest);
             limb_[i - limbs] = value;
         }
         size_ -= limbs;
@@ -101,7 +101,7 @@ public:
 
 private:
     static constexpr int kLimbs = 12;
-    std::uint32_t limb_[kLimbs];
+    std::uint32_t limb_[kLimbs] = {};
     int size_;
 };
 
