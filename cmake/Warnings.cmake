@@ -14,3 +14,13 @@ if(BREVANTO_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(brevanto_flags INTERFACE -fsanitize=address,undefined)
 endif()
+
+if(BREVANTO_BUILD_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang: configure with CXX=clang++")
+    endif()
+    target_compile_options(brevanto_flags INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    target_link_options(brevanto_flags INTERFACE -fsanitize=address,undefined)
+endif()
