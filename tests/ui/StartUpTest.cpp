@@ -66,7 +66,13 @@ private slots:
         Form1->findChild<QAction*>(QStringLiteral("Help1"))->trigger();
         QVERIFY(Form2->isVisible());
         Form2->close();
+        QVERIFY(!Form2->isVisible());
         QVERIFY(Form1->isVisible());
+        // F1 in the main window.
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QTest::keyClick(Form1, Qt::Key_F1);
+        QVERIFY(Form2->isVisible());
     }
 
     void quitAndCloseBoxEndTheLoopWithZero_data() {

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
@@ -137,6 +138,8 @@ private slots:
         QCOMPARE(form_->minimumSize(), form_->maximumSize());
         QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
+        const QPoint screenCentre = form_->screen()->availableGeometry().center();
+        QVERIFY((form_->frameGeometry().center() - screenCentre).manhattanLength() <= 4);
 
         const struct {
             const char* name;

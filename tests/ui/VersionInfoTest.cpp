@@ -344,8 +344,17 @@ private slots:
         for (qsizetype cut = 0; cut <= 130; ++cut) cuts.push_back(cut);
         for (qsizetype back = 1; back <= 64 * 40; back += 7) cuts.push_back(program.size() - back);
         for (const qsizetype cut : cuts) {
-            const auto value = FindVersionValue(View(program.left(cut)), kProductVersionKey);
+            const auto value = FindVersionValue(View(program).first(static_cast<std::size_t>(cut)),
+                                                kProductVersionKey);
             QVERIFY2(!value.has_value(), qPrintable(QString("cut at %1").arg(cut)));
+        }
+        // Every cut of a small image, each in a buffer of its own size, so that
+        // a sanitizer build notices any read past the cut.
+        const Bytes image = WithVersionSection().bytes;
+        for (std::size_t cut = 0; cut < image.size(); ++cut) {
+            const Bytes truncated(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(cut));
+            QVERIFY2(!FindVersionValue(truncated, kProductVersionKey).has_value(),
+                     qPrintable(QString("cut at %1").arg(cut)));
         }
     }
 
