@@ -182,8 +182,9 @@ void TForm1::FormDestroy() {
 }
 
 void TForm1::BitBtn1Click() {
-    // EvaluateForDisplay also catches the faults of the modulus and argument
-    // of huge results, so the box is either filled completely or hidden.
+    // EvaluateForDisplay also turns an overflowing modulus of a huge result
+    // (exp(6000)) into a message, so the box is either filled completely or
+    // hidden, never half updated.
     EvaluateForDisplay(*Parser, ToEngineText(Edit1->text()), display_);
     const TResultDisplay& display = display_;
     if (display.hasResult) {
