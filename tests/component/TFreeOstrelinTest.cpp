@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +13,22 @@
 #include "component/TFreeOstrelin.h"
 #include "parser/ProcessState.h"
 #include "parser/StatusCodes.h"
+
+// Counts every allocation of the test program, so that a test can show that a
+// stretch of code allocates nothing.
+namespace {
+std::size_t allocationCount = 0;
+}  // namespace
+
+// Neither is inlined: the compiler would otherwise see malloc's memory reach
+// operator delete, or operator new's memory reach free.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocationCount;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -173,6 +191,24 @@ TEST_F(TFreeOstrelinTest, GetValueTwiceGivesTheSameBits) {
         const TComplex& second = parser_->GetValue();
         EXPECT_EQ(parser_->Status(), firstStatus);
         EXPECT_TRUE(SameBits(first.Re, second.Re) && SameBits(first.Im, second.Im));
+    }
+}
+
+// A run allocates nothing, and a parse that keeps the operand count creates no
+// slot (the texts it works on are its only allocations).
+TEST_F(TFreeOstrelinTest, RunsAllocateNothing) {
+    for (const char* text : {"sin(3i+4)", "arccot(4+3i)^~i", "1/0", "(3)(4)", "\"3"}) {
+        SCOPED_TRACE(text);
+        const std::size_t beforeParse = allocationCount;
+        // Blanks make the text too long for a string's inner buffer, so the
+        // parse's copies show on the counter.
+        parser_->SetExpression(std::string(text) + std::string(40, ' '));
+        const std::size_t afterParse = allocationCount;
+        EXPECT_GT(afterParse, beforeParse);
+        parser_->GetValue();
+        parser_->GetValue();
+        const std::size_t afterRuns = allocationCount;
+        EXPECT_EQ(afterRuns, afterParse);
     }
 }
 
