@@ -191,7 +191,7 @@ void TForm1::BitBtn1Click() {
         ResultValue->CopyFrom(display.value);
         shownValues_ = {FromEngineText(display.re), FromEngineText(display.im),
                         FromEngineText(display.modulus), FromEngineText(display.argumentRad),
-                        FromEngineText(display.argumentDeg)};
+                        FromEngineText(display.argumentDeg) + QChar(0xB0)};
         SetValueText(Label10, shownValues_[0]);
         SetValueText(Label11, shownValues_[1]);
         SetValueText(Label12, shownValues_[2]);

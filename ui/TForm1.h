@@ -59,8 +59,8 @@ public:
     // The text of the result line at pos (GroupBox1 coordinates): the value
     // shown there; empty when pos is on no line.
     QString ResultLineAt(const QPoint& pos) const;
-    // The five values as shown, joined by tabs: Re, Im, r, phi in radians, phi
-    // in degrees (without the degree sign).
+    // The five values exactly as shown, joined by tabs: Re, Im, r, phi in
+    // radians, phi in degrees with its degree sign.
     QString AllResultValues() const;
     // The result box's context menu, opened at pos (GroupBox1 coordinates):
     // "Copy" puts ResultLineAt(pos) on the clipboard, "Copy all" AllResultValues().

@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(form_->ResultLineAt(QPoint(200, 8)), QString());  // on the caption
         QCOMPARE(form_->AllResultValues(),
                  QStringLiteral("-7.61923172032141\t-6.548120040911\t10.0464206600228\t"
-                                "-2.43165515805077\t-139.323577787526"));
+                                "-2.43165515805077\t-139.323577787526\u00B0"));
 
         // Through the context menu of the result box.
         const auto choose = [this](const QPoint& at, const QString& entry) {
