@@ -5,15 +5,13 @@
 
 #include <cmath>
 
-#include "complex/SharedValues.h"
+#include "BenchComponent.h"
 #include "complex/TComplex.h"
 
 namespace {
 
-SharedComplexValuesOwner& Shared() {
-    static SharedComplexValuesOwner owner;
-    return owner;
-}
+// The compound operations need the shared values, which the component owns.
+void Shared() { BenchComponent(); }
 
 template <void (TComplex::*Operation)()>
 void BM_Unary(benchmark::State& state) {

@@ -2,12 +2,6 @@
 
 using namespace bare;
 
-std::string LongSum(int terms) {
-    std::string text = "1";
-    for (int term = 2; term <= terms; ++term) text += "+" + std::to_string(term);
-    return text;
-}
-
 std::string NestedFunctions(int depth) {
     std::string text = "1";
     for (int level = 0; level < depth; ++level)
@@ -71,7 +65,7 @@ const std::vector<CorpusEntry>& RealCorpus() {
         {"inversetrig", "arcsin(0.5)+arccos(0.5)", "asin(0.5)+acos(0.5)",
          [] { return Add(ArcSin(Real(0.5L)), ArcCos(Real(0.5L))); }},
         {"nested10", NestedFunctions(10), NestedFunctions(10), NestedValue},
-        {"sum249", LongSum(249), LongSum(249), SumValue},
+        {"sum249", benchtexts::kLong, benchtexts::kLong, SumValue},
     };
     return corpus;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BareComplex.h"
+#include "BenchTexts.h"
 
 struct CorpusEntry {
     std::string name;
@@ -16,7 +17,6 @@ struct CorpusEntry {
     bare::Z (*bareValue)();
 };
 
-std::string LongSum(int terms);                   // "1+2+...+terms"
 std::string NestedFunctions(int depth);           // "sin(cos(sin(...(1)...)))"
 const std::vector<CorpusEntry>& RealCorpus();     // about 20 real-valued expressions
 const std::vector<CorpusEntry>& ComplexCorpus();  // complex-valued expressions
