@@ -4,6 +4,8 @@ const char* EMathFault::what() const noexcept { return "Overflow | Division by z
 
 namespace fpfault {
 
+bool testsDeferred = false;
+
 void Raise() {
     Clear();
     throw EMathFault();

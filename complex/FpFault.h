@@ -36,8 +36,12 @@ inline std::uint16_t Raised() noexcept {
     return static_cast<std::uint16_t>(status & kFaultFlags);
 }
 
+// True while a DeferredTests scope is open (see below).
+extern bool testsDeferred;
+
 // Clears fault flags that code outside the arithmetic may have left behind.
 inline void Begin() noexcept {
+    if (testsDeferred) return;
     if (Raised() != 0) [[unlikely]]
         Clear();
 }
@@ -50,8 +54,32 @@ inline void Settle(long double& value) noexcept { asm volatile("" : "+m"(value))
 [[noreturn]] void Raise();
 
 inline void Check() {
+    if (testsDeferred) return;
     if (Raised() != 0) [[unlikely]]
         Raise();
 }
+
+// For a caller that applies many operations and treats a fault anywhere in one
+// of them as the failure of that whole step, as the evaluator does with each
+// code item: while the scope is open, operations neither clear nor test the
+// flags and never throw EMathFault; a faulting step runs to its end on
+// infinities and NaNs and leaves its fault flags set. The scope clears the flags
+// once at its start; the caller tests Raised() after each step and calls Clear()
+// after a fault. Leaving the scope clears the flags again. The outcome of every
+// step (fault or not, and the value when not) is the same as with the tests
+// inside the operations; only the cost differs. Scopes do not nest.
+class DeferredTests {
+public:
+    DeferredTests() noexcept {
+        Clear();
+        testsDeferred = true;
+    }
+    ~DeferredTests() {
+        testsDeferred = false;
+        Clear();
+    }
+    DeferredTests(const DeferredTests&) = delete;
+    DeferredTests& operator=(const DeferredTests&) = delete;
+};
 
 }  // namespace fpfault

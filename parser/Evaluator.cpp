@@ -1,5 +1,6 @@
 #include "parser/Evaluator.h"
 
+#include "complex/FpFault.h"
 #include "parser/FunctionOperations.h"
 #include "parser/ProcessState.h"
 #include "parser/StatusCodes.h"
@@ -63,6 +64,15 @@ TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noe
         ExprValid = false;
         Status = code;
     };
+    // The fault flags are cleared once for the run and tested once per item: a
+    // fault anywhere inside an item's operation fails that item.
+    const fpfault::DeferredTests faultTests;
+    const auto faulted = [&fail] {
+        if (fpfault::Raised() == 0) [[likely]]
+            return;
+        fpfault::Clear();
+        fail(errOverflow);
+    };
     ExprValid = true;
     Status = errNone;
     const int slots = Stack.Size();
@@ -94,6 +104,7 @@ TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noe
                     TComplex& upper = slot(top);
                     ApplyOperator(item.OpCode, needed == 2 ? slot(top - 1) : upper, upper);
                     if (needed == 2) --top;  // the right operand's slot is free again
+                    faulted();
                 } catch (...) {
                     fail(errOverflow);
                 }
@@ -111,6 +122,7 @@ TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noe
                 }
                 try {
                     ApplyFunction(item.OpCode, slot(top));
+                    faulted();
                 } catch (...) {
                     fail(errOverflow);
                 }

@@ -104,6 +104,10 @@ const ComplexCase kBasicCases[] = {
 
 TEST_P(ComplexTableTest, MatchesExpectedValueOrFault) { RunComplexCase(GetParam()); }
 
+TEST_P(ComplexTableTest, DeferredFlagTestsGiveTheSameOutcome) {
+    RunComplexCaseDeferred(GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(BasicOperations, ComplexTableTest, ::testing::ValuesIn(kBasicCases),
                          CaseName);
 

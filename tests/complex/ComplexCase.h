@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "complex/FpFault.h"
@@ -70,6 +71,32 @@ inline void RunComplexCase(const ComplexCase& row) {
     ASSERT_NO_THROW(row.apply(value, row.z));
     ExpectPart("Re", value.Re, row.re, row.match, row.reZero);
     ExpectPart("Im", value.Im, row.im, row.match, row.imZero);
+}
+
+// The same row with the flag tests deferred to the caller, as the evaluator
+// runs operations: nothing throws, a fault shows as raised flags, and a row
+// without a fault gives the same bits as the checked operation.
+inline void RunComplexCaseDeferred(const ComplexCase& row) {
+    TComplex checked = row.self;
+    bool checkedFaulted = false;
+    try {
+        row.apply(checked, row.z);
+    } catch (const EMathFault&) {
+        checkedFaulted = true;
+    }
+    TComplex deferred = row.self;
+    std::uint16_t raised = 0;
+    {
+        const fpfault::DeferredTests scope;
+        ASSERT_NO_THROW(row.apply(deferred, row.z));
+        raised = fpfault::Raised();
+    }
+    EXPECT_EQ(raised != 0, checkedFaulted);
+    EXPECT_EQ(fpfault::Raised(), 0) << "leaving the scope clears the flags";
+    if (!checkedFaulted) {
+        EXPECT_EQ(std::memcmp(&checked.Re, &deferred.Re, 10), 0);
+        EXPECT_EQ(std::memcmp(&checked.Im, &deferred.Im, 10), 0);
+    }
 }
 
 // Runs the arithmetic with the shared values alive.
