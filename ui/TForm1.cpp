@@ -27,7 +27,7 @@
 #include "ui/SettingsStore.h"
 #include "ui/TForm2.h"
 #include "ui/TForm3.h"
-#include "ui/VersionInfo.h"
+#include "version/VersionInfo.h"
 #include "ui/WindowFonts.h"
 
 namespace {

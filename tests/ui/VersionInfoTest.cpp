@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/VersionInfo.h"
+#include "version/VersionInfo.h"
 
 namespace {
 

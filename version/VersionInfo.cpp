@@ -1,4 +1,4 @@
-#include "ui/VersionInfo.h"
+#include "version/VersionInfo.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -7,7 +7,7 @@
 #include <string_view>
 
 // The program's version information travels inside its own executable file, in
-// an ELF section named ".brevanto_version" (source: ui/VersionBlock.cpp.in).
+// an ELF section named ".brevanto_version" (source: version/VersionBlock.cpp.in).
 //
 // Block format, self-delimiting, all text 8-bit:
 //
