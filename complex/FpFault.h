@@ -63,21 +63,18 @@ inline void Check() {
 // of them as the failure of that whole step, as the evaluator does with each
 // code item: while the scope is open, operations neither clear nor test the
 // flags and never throw EMathFault; a faulting step runs to its end on
-// infinities and NaNs and leaves its fault flags set. The scope clears the flags
-// once at its start; the caller tests Raised() after each step and calls Clear()
-// after a fault. Leaving the scope clears the flags again. The outcome of every
-// step (fault or not, and the value when not) is the same as with the tests
-// inside the operations; only the cost differs. Scopes do not nest.
+// infinities and NaNs and leaves its fault flags set. The caller tests Raised()
+// after each step and calls Clear() after a fault, so the flags are clear again
+// when the scope ends. The outcome of every step (fault or not, and the value
+// when not) is the same as with the tests inside the operations; only the cost
+// differs. Scopes do not nest.
 class DeferredTests {
 public:
     DeferredTests() noexcept {
-        Clear();
+        Begin();
         testsDeferred = true;
     }
-    ~DeferredTests() {
-        testsDeferred = false;
-        Clear();
-    }
+    ~DeferredTests() { testsDeferred = false; }
     DeferredTests(const DeferredTests&) = delete;
     DeferredTests& operator=(const DeferredTests&) = delete;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 // A complex number whose parts are 80-bit extended-precision floats (long double
 // on x86-64). Every operation replaces the value of the object it is called on
 // ("self") and allocates nothing.
@@ -27,11 +29,9 @@ public:
     }
     // Re := cos(phi) * r, then Im := sin(phi) * r. Never faults.
     void SetPolar(long double r, long double phi) noexcept;
-    // Copies both parts bit for bit.
-    void CopyFrom(const TComplex& z) noexcept {
-        Re = z.Re;
-        Im = z.Im;
-    }
+    // Copies both parts bit for bit. As bytes, not through the x87 unit, whose
+    // 80-bit loads and stores cost several times a plain copy.
+    void CopyFrom(const TComplex& z) noexcept { std::memcpy(this, &z, sizeof(TComplex)); }
 
     // sqrt(Re^2 + Im^2) without scaling: overflows for a part above about
     // 1.09e2466, and is 0 when both parts are below about 4.27e-2476.

@@ -60,18 +60,26 @@ void ApplyOperator(std::uint8_t opCode, TComplex& lower, TComplex& upper) {
 }  // namespace
 
 TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noexcept {
+    // Faults of the arithmetic are found through the x87 fault flags, cleared
+    // once when the run starts. Testing them stalls the floating-point pipeline,
+    // so they are tested only where the run's status is decided: before any
+    // other failure is reported, before the last item of the array, and at the
+    // end. A faulting item therefore decides the status exactly as if the flags
+    // were tested after every item; the items after it merely run on the
+    // infinities and NaNs it left, whose values are discarded with slot 0 := 0.
+    const fpfault::DeferredTests faultTests;
     const auto fail = [&Status](int code) {
         ExprValid = false;
         Status = code;
     };
-    // The fault flags are cleared once for the run and tested once per item: a
-    // fault anywhere inside an item's operation fails that item.
-    const fpfault::DeferredTests faultTests;
-    const auto faulted = [&fail] {
-        if (fpfault::Raised() == 0) [[likely]]
-            return;
+    const auto faultedEarlier = [&fail] {
+        if (fpfault::Raised() == 0) return false;
         fpfault::Clear();
         fail(errOverflow);
+        return true;
+    };
+    const auto failUnlessFaulted = [&](int code) {
+        if (!faultedEarlier()) fail(code);
     };
     ExprValid = true;
     Status = errNone;
@@ -81,13 +89,17 @@ TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noe
 
     while (Code.Item(position).Kind != ckEnd && ExprValid) {
         const TCodeItem& item = Code.Item(position);
+        // After the last item of the array no end item can follow: it fails the
+        // run whatever it does itself, unless an earlier item faulted.
+        const bool lastItem = position >= MaxCode;
+        if (lastItem && faultedEarlier()) break;
         const auto slot = [&Stack](int index) -> TComplex& {
             return Stack.Slot(static_cast<std::uint16_t>(index));
         };
         switch (item.Kind) {
             case ckOperand:
                 if (top + 1 >= slots) {
-                    fail(errOperands);
+                    failUnlessFaulted(errOperands);
                     break;
                 }
                 ++top;
@@ -96,7 +108,7 @@ TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noe
             case ckOperator: {
                 const int needed = OperandsOf(item.OpCode);
                 if (top + 1 < needed) {
-                    fail(errOperands);
+                    failUnlessFaulted(errOperands);
                     break;
                 }
                 if (needed == 0) break;
@@ -104,7 +116,6 @@ TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noe
                     TComplex& upper = slot(top);
                     ApplyOperator(item.OpCode, needed == 2 ? slot(top - 1) : upper, upper);
                     if (needed == 2) --top;  // the right operand's slot is free again
-                    faulted();
                 } catch (...) {
                     fail(errOverflow);
                 }
@@ -113,16 +124,15 @@ TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noe
             case ckFunction:
                 // A code that names no operation fails before the stack is looked at.
                 if (!NamesOperation(item.OpCode)) {
-                    fail(errBadFunction);
+                    failUnlessFaulted(errBadFunction);
                     break;
                 }
                 if (top < 0) {
-                    fail(errOperands);
+                    failUnlessFaulted(errOperands);
                     break;
                 }
                 try {
                     ApplyFunction(item.OpCode, slot(top));
-                    faulted();
                 } catch (...) {
                     fail(errOverflow);
                 }
@@ -130,17 +140,19 @@ TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noe
             default:
                 break;
         }
-        // After the last item of the array no end item can follow.
-        if (position >= MaxCode) {
+        if (lastItem) {
+            fpfault::Clear();
             fail(errOperands);
         } else {
             ++position;
         }
     }
 
-    // Exactly one value must be left: more means operands without an operator
-    // ('(3)(4)'), none means operators that consumed what was not there.
-    if (ExprValid && top != 0) fail(errOperands);
+    if (ExprValid && !faultedEarlier() && top != 0) {
+        // Exactly one value must be left: more means operands without an
+        // operator ('(3)(4)'), none means operators that consumed what was not there.
+        fail(errOperands);
+    }
     if (!ExprValid) Stack.Slot(0).SetValue(0, 0);
     return Stack.Slot(0);
 }

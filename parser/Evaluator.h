@@ -11,8 +11,9 @@
 // the top value; a function replaces the top value.
 //
 // `Status` receives 0 on success, or
-//   7 (errOverflow) when an operation faults (EMathFault) or anything else is
-//     thrown; the item that raised it is the last one applied;
+//   7 (errOverflow) when an operation faults (the fault flags) or anything is
+//     thrown; the first failing item decides the status, as if the run had
+//     stopped there;
 //   30 (errBadFunction) for a function code 23 or outside 1..27;
 //   5 (errOperands) when an item finds fewer values than it needs, when a push
 //     finds no free slot, when the end item leaves other than exactly one value,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ParserTestSupport.h"
+#include "complex/FpFault.h"
 #include "parser/Compiler.h"
 #include "parser/Evaluator.h"
 #include "parser/OperandReader.h"
@@ -133,20 +134,49 @@ TEST_F(RunCodeTest, WrongNumberOfOperands) {
     }
 }
 
-// A fault ends the run at its item: in 1/0+SIN(2) the 2 is never pushed.
-TEST_F(RunCodeTest, FaultStopsTheRun) {
-    int next = Operand(1, 1);
-    next = Operand(next, 0);
-    next = Item(next, ckOperator, opDiv);
-    next = Operand(next, 2);
-    next = Item(next, ckFunction, 17);
-    End(Item(next, ckOperator, opAdd));
-    stack_.Resize(3);
-    stack_.Slot(2).SetValue(99, 99);
-    const TComplex& result = RunCode(code_, status_, stack_);
+// The first failing item decides the status: a fault is reported as 7 even when
+// a later item would fail in another way, and slot 0 holds 0 + 0i.
+TEST_F(RunCodeTest, FaultDecidesTheStatusOfTheRun) {
+    const struct {
+        const char* name;
+        std::initializer_list<int> items;  // as in WrongNumberOfOperands
+        std::uint16_t slots;
+    } rows[] = {
+        {"OneByZeroPlusSinTwo", {1, 0, -opDiv, 2, 1017, -opAdd}, 3},
+        {"ThenTwoValuesLeft", {1, 0, -opDiv, 2}, 2},
+        {"ThenAnOperatorWithoutValues", {1, 0, -opDiv, -opAdd}, 2},
+        {"ThenAPushBeyondTheStack", {1, 0, -opDiv, 2, 3}, 2},
+        {"ThenABadFunction", {1, 0, -opDiv, 1023}, 2},
+        {"FaultInAFunction", {0, 1003, 1017}, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        int next = 1;
+        for (const int item : row.items) {
+            if (item >= 1000) {
+                next = Item(next, ckFunction, item - 1000);
+            } else if (item < 0) {
+                next = Item(next, ckOperator, -item);
+            } else {
+                next = Operand(next, item);
+            }
+        }
+        End(next);
+        ExpectZeroResult(Run(row.slots));
+        EXPECT_EQ(status_, errOverflow);
+        EXPECT_EQ(fpfault::Raised(), 0) << "the run leaves the fault flags clear";
+    }
+}
+
+// Without an end item, a fault before the 500th item ends the run with 7; the
+// 500th item itself turns any status into 5.
+TEST_F(RunCodeTest, FaultBeforeTheLastItemOfAnArrayWithoutEndItem) {
+    int next = Operand(1, 0);
+    next = Item(next, ckFunction, 3);  // LN of 0 faults
+    while (next < MaxCode) next = Item(next, ckOperator, opConj);
+    Item(MaxCode, ckOperator, opConj);
+    ExpectZeroResult(Run(1));
     EXPECT_EQ(status_, errOverflow);
-    ExpectZeroResult(result);
-    EXPECT_TRUE(SameBits(stack_.Slot(2).Re, 99));
 }
 
 struct EvaluateCase {
