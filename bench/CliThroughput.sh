@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Throughput of brevanto-cli --tsv on a stream of expressions: microseconds per
-# expression (user CPU time) and peak memory, for 100,000 lines and for ten
-# times as many (the peak memory must not grow with the stream).
+# expression (user CPU time) and peak memory, for 10,000, 100,000 and 1,000,000
+# lines (the peak memory must not grow with the stream).
 #
 # Usage: bench/CliThroughput.sh [BUILD_DIR]   (default: build-release, built here
 #        in Release mode when it has no brevanto-cli yet)
@@ -46,5 +46,6 @@ measure() {  # measure LINES
 
 make_stream 1000 "$work/warm.txt"
 LC_ALL=C "$cli" --tsv <"$work/warm.txt" >/dev/null || true
+measure 10000
 measure 100000
 measure 1000000

@@ -8,7 +8,7 @@ set -euo pipefail
 declare -A group_packages=(
     [build]="g++ cmake ninja-build googletest libgtest-dev libgmock-dev"
     [ui]="qt6-base-dev libgl-dev fonts-liberation"
-    [bench]="libbenchmark-dev libmuparser-dev xvfb xauth"
+    [bench]="libbenchmark-dev libmuparser-dev xvfb xauth time"
     [fuzz]="clang libclang-rt-14-dev"
 )
 

@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+
 namespace {
 
 // ELF64 layout: the file header and one section header are 64 bytes each.
@@ -186,26 +189,53 @@ std::optional<std::string_view> FindVersionValue(std::span<const unsigned char> 
     return FindBlockValue(*section, key);
 }
 
+namespace {
+
+// The whole file read into memory, for files that cannot be mapped (pipes, or
+// files whose size the file system does not report). Reads in chunks rather
+// than trusting a size.
+std::optional<std::string> ReadByChunks(std::FILE* file, std::string_view key) {
+    std::vector<unsigned char> image;
+    unsigned char chunk[65536];
+    for (;;) {
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file);
+        if (got == 0) break;
+        if (image.size() + got > kMaxVersionFileSize) return std::nullopt;
+        image.insert(image.end(), chunk, chunk + got);
+    }
+    if (std::ferror(file)) return std::nullopt;
+    const auto value = FindVersionValue(image, key);
+    if (!value) return std::nullopt;
+    return std::string(*value);
+}
+
+}  // namespace
+
 std::optional<std::string> ReadVersionValue(const std::string& path,
                                             std::string_view key) noexcept {
     try {
         const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                                    &std::fclose);
         if (!file) return std::nullopt;
-        // Read in chunks rather than trusting a size from the file system:
-        // /proc files report 0, and a file may change while it is read.
-        std::vector<unsigned char> image;
-        unsigned char chunk[65536];
-        for (;;) {
-            const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
-            if (got == 0) break;
-            if (image.size() + got > kMaxVersionFileSize) return std::nullopt;
-            image.insert(image.end(), chunk, chunk + got);
+        // A program file is mapped rather than read: only the pages of the
+        // headers and of the version section are ever touched, which keeps
+        // start-up fast for a large executable.
+        struct stat status {};
+        const int descriptor = fileno(file.get());
+        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
+            static_cast<std::uint64_t>(status.st_size) <= kMaxVersionFileSize) {
+            const auto size = static_cast<std::size_t>(status.st_size);
+            void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+            if (mapped != MAP_FAILED) {
+                const std::span<const unsigned char> image(static_cast<unsigned char*>(mapped),
+                                                           size);
+                std::optional<std::string> result;
+                if (const auto value = FindVersionValue(image, key)) result = std::string(*value);
+                munmap(mapped, size);
+                return result;
+            }
         }
-        if (std::ferror(file.get())) return std::nullopt;
-        const auto value = FindVersionValue(image, key);
-        if (!value) return std::nullopt;
-        return std::string(*value);
+        return ReadByChunks(file.get(), key);
     } catch (...) {
         // Out of memory while reading counts as "no version information".
         return std::nullopt;
