@@ -90,6 +90,7 @@ struct StatusCase {
     int afterGet;   // Status after GetValue
     int stackSize;  // 0: not looked at
 };
+void PrintTo(const StatusCase& row, std::ostream* out) { *out << row.name; }
 
 class TFreeOstrelinStatus : public TFreeOstrelinTest,
                             public ::testing::WithParamInterface<StatusCase> {};

@@ -17,6 +17,7 @@ struct CompileCase {
     int count;
     const char* code;  // DescribeCode notation; nullptr: not looked at
 };
+void PrintTo(const CompileCase& row, std::ostream* out) { *out << row.name; }
 
 class CompileExpressionTest : public ParserTest, public ::testing::WithParamInterface<CompileCase> {
 protected:

@@ -31,6 +31,21 @@ protected:
         return number + 1;
     }
     int End(int number) { return Item(number, ckEnd, 0); }
+    // Writes items from item 1 on and an end item behind them. An item is an
+    // operand value (>= 0), an operator (-opcode) or a function (1000 + code).
+    void Write(std::initializer_list<int> items) {
+        int next = 1;
+        for (const int item : items) {
+            if (item >= 1000) {
+                next = Item(next, ckFunction, item - 1000);
+            } else if (item < 0) {
+                next = Item(next, ckOperator, -item);
+            } else {
+                next = Operand(next, item);
+            }
+        }
+        End(next);
+    }
 
     TComplex& Run(std::uint16_t slots) {
         stack_.Resize(slots);
@@ -102,8 +117,7 @@ TEST_F(RunCodeTest, FunctionCodesThatNameNoOperation) {
 TEST_F(RunCodeTest, WrongNumberOfOperands) {
     const struct {
         const char* name;
-        std::initializer_list<int> items;  // >0: operand value, <0: -opcode of an operator,
-                                           // 1000 + code: function
+        std::initializer_list<int> items;  // as Write takes them
         std::uint16_t slots;
     } rows[] = {
         {"BinaryWithOneValue", {1, -opAdd}, 1},
@@ -118,17 +132,7 @@ TEST_F(RunCodeTest, WrongNumberOfOperands) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        int next = 1;
-        for (const int item : row.items) {
-            if (item >= 1000) {
-                next = Item(next, ckFunction, item - 1000);
-            } else if (item < 0) {
-                next = Item(next, ckOperator, -item);
-            } else {
-                next = Operand(next, item);
-            }
-        }
-        End(next);
+        Write(row.items);
         ExpectZeroResult(Run(row.slots));
         EXPECT_EQ(status_, errOperands);
     }
@@ -139,7 +143,7 @@ TEST_F(RunCodeTest, WrongNumberOfOperands) {
 TEST_F(RunCodeTest, FaultDecidesTheStatusOfTheRun) {
     const struct {
         const char* name;
-        std::initializer_list<int> items;  // as in WrongNumberOfOperands
+        std::initializer_list<int> items;  // as Write takes them
         std::uint16_t slots;
     } rows[] = {
         {"OneByZeroPlusSinTwo", {1, 0, -opDiv, 2, 1017, -opAdd}, 3},
@@ -151,17 +155,7 @@ TEST_F(RunCodeTest, FaultDecidesTheStatusOfTheRun) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        int next = 1;
-        for (const int item : row.items) {
-            if (item >= 1000) {
-                next = Item(next, ckFunction, item - 1000);
-            } else if (item < 0) {
-                next = Item(next, ckOperator, -item);
-            } else {
-                next = Operand(next, item);
-            }
-        }
-        End(next);
+        Write(row.items);
         ExpectZeroResult(Run(row.slots));
         EXPECT_EQ(status_, errOverflow);
         EXPECT_EQ(fpfault::Raised(), 0) << "the run leaves the fault flags clear";
@@ -187,6 +181,7 @@ struct EvaluateCase {
     long double im = 0;
     bool exact = true;  // false: ten significant digits, 0 a residue below 1e-17
 };
+void PrintTo(const EvaluateCase& row, std::ostream* out) { *out << row.name; }
 
 class EvaluateTest : public ParserTest, public ::testing::WithParamInterface<EvaluateCase> {
 protected:

@@ -51,6 +51,7 @@ struct OperandCase {
     long double re = 0;
     long double im = 0;
 };
+void PrintTo(const OperandCase& row, std::ostream* out) { *out << row.name; }
 
 void ExpectOperand(const OperandCase& row) {
     TComplex value(7, 7);

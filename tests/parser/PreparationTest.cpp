@@ -45,6 +45,7 @@ struct RewriteCase {
     const char* rewritten;  // nullptr: not looked at
     int status;
 };
+void PrintTo(const RewriteCase& row, std::ostream* out) { *out << row.name; }
 
 class RewriteSignsTest : public ParserTest, public ::testing::WithParamInterface<RewriteCase> {};
 
@@ -104,6 +105,7 @@ struct EncodeCase {
     const char* encoded;  // in table notation (cN, m)
     const char* shadow;
 };
+void PrintTo(const EncodeCase& row, std::ostream* out) { *out << row.name; }
 
 class EncodeFunctionsTest : public ParserTest, public ::testing::WithParamInterface<EncodeCase> {};
 
