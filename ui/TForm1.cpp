@@ -27,8 +27,8 @@
 #include "ui/SettingsStore.h"
 #include "ui/TForm2.h"
 #include "ui/TForm3.h"
-#include "version/VersionInfo.h"
 #include "ui/WindowFonts.h"
+#include "version/VersionInfo.h"
 
 namespace {
 
