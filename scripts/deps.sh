@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages that a build needs are installed.
-# Usage: scripts/deps.sh GROUP...   (groups: build ui bench fuzz)
+# Usage: scripts/deps.sh GROUP...   (groups: build ui bench fuzz format)
 # As root it installs what is missing with apt-get; otherwise it prints the one
 # apt-get line to run and fails.
 set -euo pipefail
@@ -10,6 +10,7 @@ declare -A group_packages=(
     [ui]="qt6-base-dev libgl-dev fonts-liberation"
     [bench]="libbenchmark-dev libmuparser-dev xvfb xauth time"
     [fuzz]="clang libclang-rt-14-dev"
+    [format]="clang-format"
 )
 
 wanted=()
