@@ -6,6 +6,18 @@
 
 // Every step below is one rounded extended operation, in the order written; the
 // order is part of the result (see Reciprocal) and must not be rearranged.
+// Each public operation tests the fault flags once, at its end; a fault in any
+// of its steps is a fault of the operation.
+
+namespace {
+
+// The modulus without scaling: the squares overflow for a part above about
+// 1.09e2466 and vanish below about 4.27e-2476.
+inline long double Modulus(long double re, long double im) noexcept {
+    return RealSqrt(re * re + im * im);
+}
+
+}  // namespace
 
 void TComplex::SetPolar(long double r, long double phi) noexcept {
     long double sine, cosine;
@@ -16,7 +28,7 @@ void TComplex::SetPolar(long double r, long double phi) noexcept {
 
 long double TComplex::Absolute() const {
     fpfault::Begin();
-    long double modulus = RealSqrt(Re * Re + Im * Im);
+    long double modulus = Modulus(Re, Im);
     fpfault::Settle(modulus);
     fpfault::Check();
     return modulus;
@@ -49,21 +61,36 @@ void TComplex::Multiply(const TComplex& z) {
 void TComplex::Reciprocal() {
     // The divisor is the rounded square of the rounded modulus, not Re^2 + Im^2,
     // so 1/(1+i) is (0.5 + 2^-64) - (0.5 + 2^-64)i. 1/0 is 0/0: invalid operation.
-    const long double modulus = Absolute();
+    fpfault::Begin();
+    const long double modulus = Modulus(Re, Im);
     const long double divisor = modulus * modulus;
     SetValue(Re / divisor, (-Im) / divisor);
     fpfault::Check();
 }
 
 void TComplex::Divide(const TComplex& z) {
-    ComplexScratch->CopyFrom(z);
-    ComplexScratch->Reciprocal();
-    Multiply(*ComplexScratch);
+    // Self times the reciprocal of Z, which is left in ComplexScratch: the steps
+    // of CopyFrom, Reciprocal and Multiply on ComplexScratch, written out so that
+    // the flags are tested once. Z's parts are read before ComplexScratch (which
+    // Z may be) is written.
+    fpfault::Begin();
+    const long double zr = z.Re;
+    const long double zi = z.Im;
+    const long double modulus = Modulus(zr, zi);
+    const long double divisor = modulus * modulus;
+    ComplexScratch->SetValue(zr / divisor, (-zi) / divisor);
+    const long double sr = ComplexScratch->Re;
+    const long double si = ComplexScratch->Im;
+    const long double re = Re * sr - Im * si;
+    const long double im = Re * si + Im * sr;
+    SetValue(re, im);
+    fpfault::Check();
 }
 
 void TComplex::Power(const TComplex& z) {
     // All four are taken before self changes, so Z may be self.
-    const long double modulus = Absolute();
+    fpfault::Begin();
+    const long double modulus = Modulus(Re, Im);
     const long double phi = Argument();
     const long double a = z.Re;
     const long double b = z.Im;
@@ -76,7 +103,7 @@ void TComplex::Power(const TComplex& z) {
     }
     const long double ln = RealLn(modulus);
     SetValue(ln * a - b * phi, ln * b + a * phi);
-    fpfault::Check();
+    fpfault::Check();  // before Exponential, which starts afresh
     Exponential();
 }
 
@@ -92,8 +119,9 @@ void TComplex::Exponential() {
 }
 
 void TComplex::NaturalLog() {
+    fpfault::Begin();
     const long double phi = Argument();
-    const long double ln = RealLn(Absolute());
+    const long double ln = RealLn(Modulus(Re, Im));
     SetValue(ln, phi);
     fpfault::Check();
 }
@@ -101,9 +129,11 @@ void TComplex::NaturalLog() {
 void TComplex::SquareRoot() {
     // On the negative real axis the real part is cos(pi/2 as rounded) times the
     // root, about -5e-20 times it, not 0; the sign of a zero Im picks the half plane.
-    const long double root = RealSqrt(Absolute());
+    fpfault::Begin();
+    const long double root = RealSqrt(Modulus(Re, Im));
     const long double phi = Argument() / 2;
     SetPolar(root, phi);
+    fpfault::Check();
 }
 
 void TComplex::Square() {
