@@ -112,53 +112,39 @@ TEST_F(RunCodeTest, FunctionCodesThatNameNoOperation) {
     }
 }
 
-// Items that find fewer values than they need, pushes without a free slot, and
-// runs that end with other than one value report 5 and touch no other slot.
-TEST_F(RunCodeTest, WrongNumberOfOperands) {
+// Runs that fail leave 0 + 0i in slot 0 and the fault flags clear. Items that
+// find fewer values than they need, pushes without a free slot, and runs that end
+// with other than one value report 5; the first failing item decides the status,
+// so a fault is reported as 7 even when a later item would fail in another way.
+TEST_F(RunCodeTest, FailingRuns) {
     const struct {
         const char* name;
         std::initializer_list<int> items;  // as Write takes them
         std::uint16_t slots;
+        int status;
     } rows[] = {
-        {"BinaryWithOneValue", {1, -opAdd}, 1},
-        {"BinaryWithNoValue", {-opMul, 2}, 1},
-        {"UnaryWithNoValue", {-opNeg, 2}, 1},
-        {"ConjugateWithNoValue", {-opConj, 2, -opConj}, 1},
-        {"FunctionWithNoValue", {1017, 1, -opAdd}, 1},
-        {"PushBeyondTheStack", {1, 2, -opAdd}, 1},
-        {"TwoValuesLeft", {3, 4}, 2},
-        {"ThreeValuesLeft", {1, 2, 3}, 3},
-        {"NoValueLeft", {}, 1},
+        {"BinaryWithOneValue", {1, -opAdd}, 1, errOperands},
+        {"BinaryWithNoValue", {-opMul, 2}, 1, errOperands},
+        {"UnaryWithNoValue", {-opNeg, 2}, 1, errOperands},
+        {"ConjugateWithNoValue", {-opConj, 2, -opConj}, 1, errOperands},
+        {"FunctionWithNoValue", {1017, 1, -opAdd}, 1, errOperands},
+        {"PushBeyondTheStack", {1, 2, -opAdd}, 1, errOperands},
+        {"TwoValuesLeft", {3, 4}, 2, errOperands},
+        {"ThreeValuesLeft", {1, 2, 3}, 3, errOperands},
+        {"NoValueLeft", {}, 1, errOperands},
+        {"OneByZeroPlusSinTwo", {1, 0, -opDiv, 2, 1017, -opAdd}, 3, errOverflow},
+        {"FaultThenTwoValuesLeft", {1, 0, -opDiv, 2}, 2, errOverflow},
+        {"FaultThenAnOperatorWithoutValues", {1, 0, -opDiv, -opAdd}, 2, errOverflow},
+        {"FaultThenAPushBeyondTheStack", {1, 0, -opDiv, 2, 3}, 2, errOverflow},
+        {"FaultThenABadFunction", {1, 0, -opDiv, 1023}, 2, errOverflow},
+        {"FaultInAFunction", {0, 1003, 1017}, 1, errOverflow},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Write(row.items);
         ExpectZeroResult(Run(row.slots));
-        EXPECT_EQ(status_, errOperands);
-    }
-}
-
-// The first failing item decides the status: a fault is reported as 7 even when
-// a later item would fail in another way, and slot 0 holds 0 + 0i.
-TEST_F(RunCodeTest, FaultDecidesTheStatusOfTheRun) {
-    const struct {
-        const char* name;
-        std::initializer_list<int> items;  // as Write takes them
-        std::uint16_t slots;
-    } rows[] = {
-        {"OneByZeroPlusSinTwo", {1, 0, -opDiv, 2, 1017, -opAdd}, 3},
-        {"ThenTwoValuesLeft", {1, 0, -opDiv, 2}, 2},
-        {"ThenAnOperatorWithoutValues", {1, 0, -opDiv, -opAdd}, 2},
-        {"ThenAPushBeyondTheStack", {1, 0, -opDiv, 2, 3}, 2},
-        {"ThenABadFunction", {1, 0, -opDiv, 1023}, 2},
-        {"FaultInAFunction", {0, 1003, 1017}, 1},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        Write(row.items);
-        ExpectZeroResult(Run(row.slots));
-        EXPECT_EQ(status_, errOverflow);
-        EXPECT_EQ(fpfault::Raised(), 0) << "the run leaves the fault flags clear";
+        EXPECT_EQ(status_, row.status);
+        EXPECT_EQ(fpfault::Raised(), 0);
     }
 }
 
