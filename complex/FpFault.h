@@ -59,15 +59,14 @@ inline void Check() {
         Raise();
 }
 
-// For a caller that applies many operations and treats a fault anywhere in one
-// of them as the failure of that whole step, as the evaluator does with each
-// code item: while the scope is open, operations neither clear nor test the
-// flags and never throw EMathFault; a faulting step runs to its end on
-// infinities and NaNs and leaves its fault flags set. The caller tests Raised()
-// after each step and calls Clear() after a fault, so the flags are clear again
-// when the scope ends. The outcome of every step (fault or not, and the value
-// when not) is the same as with the tests inside the operations; only the cost
-// differs. Scopes do not nest.
+// For a caller that applies many operations and treats a fault anywhere in them
+// as its own failure, as the evaluator does with a run of code items: while the
+// scope is open, operations neither clear nor test the flags and never throw
+// EMathFault; a faulting operation runs to its end on infinities and NaNs and
+// leaves its fault flags set, and they stay set. The caller tests Raised() where
+// it must know and calls Clear() after a fault. The outcome of every step (fault or not, and the
+// value when not) is the same as with the tests inside the operations; only the cost differs.
+// Scopes do not nest.
 class DeferredTests {
 public:
     DeferredTests() noexcept {

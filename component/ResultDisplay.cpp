@@ -3,20 +3,18 @@
 #include "complex/FpFault.h"
 #include "component/NumberText.h"
 #include "component/TFreeOstrelin.h"
+#include "parser/OperandReader.h"
 #include "parser/ProcessState.h"
 #include "parser/StatusCodes.h"
 
 namespace {
 
-// pi rounded to extended precision: 0xC90FDAA22168C235 x 2^-62.
-constexpr long double kPi = 0xC.90FDAA22168C235p-2L;
-
-// (argument * 180) / pi, each step rounded to extended, multiplication first:
-// this order gives exactly 180 for the argument pi of -1. Do not fold it into
-// one factor 180 / pi.
+// (argument * 180) / pi, each step rounded to extended, multiplication first,
+// with pi rounded to extended (the constant PI of expressions): this order gives
+// exactly 180 for the argument pi of -1. Do not fold it into one factor 180 / pi.
 long double Degrees(long double radians) noexcept {
     const long double scaled = radians * 180.0L;
-    return scaled / kPi;
+    return scaled / PiConstant();
 }
 
 }  // namespace

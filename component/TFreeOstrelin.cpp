@@ -40,7 +40,6 @@ TFreeOstrelin::TFreeOstrelin() : parseStatus_(errNotParsed) {
     ShowInfo();
     code_ = std::make_unique<TCodeArray>();
     stack_ = std::make_unique<TOperandStack>();
-    stackSize_ = stack_->Size();
 }
 
 // The members go in reverse order: code array, stack, shared values.
@@ -63,7 +62,8 @@ const TComplex& TFreeOstrelin::GetValue() {
     } catch (...) {
         status_ = errOverflow;
     }
-    return value_ != nullptr ? *value_ : stack_->Slot(0);
+    // The result lives in slot 0, which no resize ever replaces.
+    return stack_->Slot(0);
 }
 
 bool TFreeOstrelin::ShowInfo() {
@@ -97,7 +97,6 @@ std::uint8_t TFreeOstrelin::Parse() {
             // The compiler's status stands also when it wrote operands before
             // failing ('1+X' is 3): the stack then fits that count.
             stack_->Resize(count);
-            stackSize_ = count;
         }
     } catch (...) {
         parseStatus_ = errSyntax;
@@ -110,7 +109,7 @@ std::uint8_t TFreeOstrelin::Evaluate() {
     if (parseStatus_ != errNone) return parseStatus_;
     int status = errNone;
     try {
-        value_ = &RunCode(*code_, status, *stack_);
+        RunCode(*code_, status, *stack_);
     } catch (...) {
         status = errOverflow;
     }

@@ -46,7 +46,7 @@ public:
     std::uint8_t ParseStatus() const noexcept { return parseStatus_; }
     // The cleaned text after a Parse.
     const std::string& Expression() const noexcept { return expression_; }
-    std::uint16_t StackSize() const noexcept { return stackSize_; }
+    std::uint16_t StackSize() const noexcept { return stack_->Size(); }
 
 protected:
     // Compiles Expression; sets ParseStatus and returns it. Does not write Status.
@@ -75,6 +75,4 @@ private:
     std::optional<SharedComplexValuesOwner> sharedValues_;
     std::unique_ptr<TOperandStack> stack_;
     std::unique_ptr<TCodeArray> code_;
-    std::uint16_t stackSize_ = 0;
-    TComplex* value_ = nullptr;  // slot 0 once the code has run
 };

@@ -12,7 +12,6 @@
 // Code 23 is a single blank, which no cleaned text contains: it never matches
 // and names no operation.
 inline constexpr int FunctionCount = 27;
-inline constexpr int NoOperationFunctionCode = 23;
 
 inline constexpr std::array<std::string_view, FunctionCount> FunctionNames = {
     "ABS(",    "ARG(",    "LN(",     "EXP(",  "ARCSIN(", "ARCCOS(", "ARCTAN(", "ARTANH(", "RE(",
