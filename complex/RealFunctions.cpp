@@ -2,12 +2,6 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr long double kNoReductionBound = 0x1p63L;
-
-}  // namespace
-
 long double RealSqrt(long double x) noexcept { return std::sqrt(x); }
 
 long double RealLn(long double x) noexcept {
@@ -20,11 +14,6 @@ long double RealLn(long double x) noexcept {
 long double RealExp(long double x) noexcept { return std::exp(x); }
 
 void RealSinCos(long double x, long double& sine, long double& cosine) noexcept {
-    if (std::fabs(x) >= kNoReductionBound) {
-        sine = 0;
-        cosine = 0;
-        return;
-    }
     ::sincosl(x, &sine, &cosine);
 }
 

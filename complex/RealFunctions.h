@@ -14,8 +14,9 @@ long double RealLn(long double x) noexcept;
 long double RealExp(long double x) noexcept;
 
 // Sine and cosine of one argument, computed together (bit for bit the values of
-// the separate sine and cosine, at the cost of one). Both are exactly 0 for
-// |x| >= 2^63: such arguments get no range reduction at all. Never faults.
+// the separate sine and cosine, at the cost of one). Every finite argument is
+// reduced exactly, so sin(1e19) is -0.927063166048650..., not 0. Never faults
+// for a finite argument.
 void RealSinCos(long double x, long double& sine, long double& cosine) noexcept;
 
 // atan2(y, x) in [-pi, pi] with the IEEE conventions for signed zeros.

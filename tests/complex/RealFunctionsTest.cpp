@@ -10,16 +10,22 @@ namespace {
 
 bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
-TEST(RealSinCos, IsExactlyZeroFromTwoToTheSixtyThreeOn) {
-    for (long double x : {0x1p63L, -0x1p63L, 1e19L, -1e4000L}) {
-        long double sine = 1, cosine = 1;
-        RealSinCos(x, sine, cosine);
-        EXPECT_TRUE(sine == 0 && !std::signbit(sine)) << static_cast<double>(x);
-        EXPECT_TRUE(cosine == 0 && !std::signbit(cosine)) << static_cast<double>(x);
+TEST(RealSinCos, ReducesHugeArgumentsExactly) {
+    // References to 20 digits for the extended arguments, reduced in 14,000 bits.
+    struct Row {
+        long double x, sine, cosine;
+    };
+    const Row rows[] = {
+        {0x1p63L, 0.99993037667344222962L, 0.011800076512800236684L},
+        {1e19L, -0.92706316604865038523L, -0.37490516955071783015L},
+        {-1e4000L, -0.56588794096685095995L, 0.82448216370537561984L},
+    };
+    for (const Row& row : rows) {
+        long double sine = 0, cosine = 0;
+        RealSinCos(row.x, sine, cosine);
+        EXPECT_LE(std::fabs(sine - row.sine), 0x1p-63L) << static_cast<double>(row.x);
+        EXPECT_LE(std::fabs(cosine - row.cosine), 0x1p-63L) << static_cast<double>(row.x);
     }
-    long double sine = 0, cosine = 0;
-    RealSinCos(0x1.fffffffffffffffep62L, sine, cosine);  // just below: reduced as usual
-    EXPECT_TRUE(SameBits(sine, std::sin(0x1.fffffffffffffffep62L)));
 }
 
 TEST(RealSinCos, MatchesSeparateSineAndCosineBitForBit) {
