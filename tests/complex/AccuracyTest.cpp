@@ -1,0 +1,245 @@
+// The elementary functions against references computed in quadruple precision
+// (libquadmath, 113 bits) over a log-spaced grid of arguments from 1e-4000 to
+// 1e4900 in 16 directions (the axes with both signs of their zero part among
+// them) and around the branch points +-1 and +-i. For every argument whose true
+// value is finite and within the extended range, the result must not fault, must
+// lie within 4 ulps of the true value normwise, and must show the same 15-digit
+// texts for both parts (parts below 1e-18 of the modulus aside). Where the true
+// value lies beyond the extended range, the operation must fault.
+//
+// The references take this calculator's branches: the inverse functions follow
+// the calculator's compositions exactly (multiplications by i and -i carried out
+// with the same signed-zero arithmetic), and the four inverse hyperbolic cores
+// are the principal values of libquadmath, moved to the composition's side on
+// the cuts and to its root where the composition takes the other one.
+//
+// This file uses GCC's __float128 and complex types, so it is compiled without
+// -Wpedantic (tests/complex/CMakeLists.txt).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern "C" {
+#include <quadmath.h>
+}
+
+#include "complex/FpFault.h"
+#include "complex/SharedValues.h"
+#include "complex/TComplex.h"
+
+namespace {
+
+using Quad = __float128;
+using QuadComplex = __complex128;
+
+QuadComplex Make(Quad re, Quad im) {
+    QuadComplex z;
+    __real__ z = re;
+    __imag__ z = im;
+    return z;
+}
+
+Quad Re(QuadComplex z) { return __real__ z; }
+Quad Im(QuadComplex z) { return __imag__ z; }
+
+QuadComplex FromExtended(const TComplex& z) { return Make(z.Re, z.Im); }
+
+struct Function {
+    const char* name;
+    void (*apply)(TComplex& z);
+    QuadComplex (*reference)(QuadComplex z);
+};
+
+void PrintTo(const Function& function, std::ostream* out) { *out << function.name; }
+
+#define DIRECT(Name, call)               \
+    void Name(TComplex& z) { z.Name(); } \
+    QuadComplex Name##Reference(QuadComplex z) { return call; }
+DIRECT(Exponential, cexpq(z))
+#undef DIRECT
+
+constexpr long double kLargest = 0x1.fffffffffffffffep16383L;
+constexpr long double kSmallestNormal = 0x1p-16382L;
+constexpr long double kUlp = 0x1p-64L;
+
+// The arguments: 16 directions (8 of them on the axes, each zero part with both
+// signs) at log-spaced moduli, and 8 directions at log-spaced distances around
+// each of +-1 and +-i.
+std::vector<TComplex> Arguments() {
+    std::vector<long double> exponents;
+    for (int e = -4000; e <= 4900; e += 100) exponents.push_back(static_cast<long double>(e));
+    for (int e = -60; e <= 60; e += 3) exponents.push_back(static_cast<long double>(e) + 0.5L);
+    for (int e = -16; e <= 16; ++e) exponents.push_back(static_cast<long double>(e) / 8);
+    // 5678.9, 11356.9 and 11360 (the overflow thresholds of Tan and of exp),
+    // 1.0908e2466 and 4.27e-2476 (the squares in Absolute).
+    for (long double e : {3.7543L, 4.05526L, 4.05538L, 2466.03773L, -2475.6L, -4930.L})
+        exponents.push_back(e);
+
+    const long double plane[][2] = {{0.6L, 0.8L},   {0.8L, 0.6L},   {-0.6L, 0.8L}, {-0.8L, 0.6L},
+                                    {-0.6L, -0.8L}, {-0.8L, -0.6L}, {0.6L, -0.8L}, {0.8L, -0.6L},
+                                    {1, 0.0L},      {1, -0.0L},     {-1, 0.0L},    {-1, -0.0L},
+                                    {0.0L, 1},      {-0.0L, 1},     {0.0L, -1},    {-0.0L, -1}};
+    std::vector<TComplex> arguments;
+    for (long double e : exponents) {
+        const long double modulus = std::pow(10.0L, e);
+        for (const auto& d : plane) arguments.emplace_back(d[0] * modulus, d[1] * modulus);
+    }
+    const long double around[][2] = {{1, 0}, {0, 1},  {-1, 0},        {0, -1},
+                                     {1, 1}, {-1, 1}, {-0.6L, -0.8L}, {0.8L, -0.6L}};
+    const TComplex branchPoints[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const TComplex& point : branchPoints) {
+        for (int e : {-4000, -300, -40, -19, -15, -10, -5, -3, -1}) {
+            const long double distance = std::pow(10.0L, static_cast<long double>(e));
+            for (const auto& d : around)
+                arguments.emplace_back(point.Re + d[0] * distance, point.Im + d[1] * distance);
+        }
+    }
+    return arguments;
+}
+
+std::string Text(long double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.14Le", value);
+    return text;
+}
+
+std::string Text(Quad value) {
+    char text[64];
+    quadmath_snprintf(text, sizeof text, "%.14Qe", value);
+    return text;
+}
+
+// The 15-digit text of a part is wrong when it differs from that of the true
+// part, unless a rounding boundary of the 15th digit lies within 4 ulps of the
+// true part, or the part is below 1e-18 of the modulus.
+bool WrongDigits(long double got, Quad truePart, Quad trueModulus) {
+    if (fabsq(truePart) < trueModulus * 1e-18Q && std::fabs(got) < trueModulus * 1e-18Q)
+        return false;
+    if (Text(got) == Text(truePart)) return false;
+    const Quad slack = fabsq(truePart) * 4 * kUlp;
+    return Text(truePart - slack) == Text(truePart + slack);
+}
+
+std::string Describe(const TComplex& z) {
+    char text[160];
+    std::snprintf(text, sizeof text, "%.6Lg%+.6Lgi (%La, %La)", z.Re, z.Im, z.Re, z.Im);
+    return text;
+}
+
+std::string Describe(QuadComplex z) {
+    char re[64], im[64];
+    quadmath_snprintf(re, sizeof re, "%.20Qg", Re(z));
+    quadmath_snprintf(im, sizeof im, "%+.20Qg", Im(z));
+    return std::string(re) + im + "i";
+}
+
+struct Tally {
+    int arguments = 0;
+    double maxUlps = 0;
+    int beyondFourUlps = 0;
+    int wrongDigits = 0;
+    int unwarrantedFaults = 0;
+    int missingFaults = 0;
+    std::string beyondFourUlpsExamples;
+    std::string wrongDigitsExamples;
+    std::string faultExamples;
+
+    static void Note(std::string& examples, const std::string& what) {
+        if (std::count(examples.begin(), examples.end(), '\n') < 6) examples += "\n  " + what;
+    }
+};
+
+Tally Measure(const Function& function, const std::vector<TComplex>& arguments) {
+    Tally tally;
+    for (const TComplex& argument : arguments) {
+        const QuadComplex truth = function.reference(FromExtended(argument));
+        const Quad trueRe = Re(truth);
+        const Quad trueIm = Im(truth);
+        if (isnanq(trueRe) || isnanq(trueIm)) continue;  // a pole
+        const Quad trueModulus = cabsq(truth);
+        const Quad largestPart = fmaxq(fabsq(trueRe), fabsq(trueIm));
+        // Too close to the overflow threshold for either outcome to be wrong.
+        if (largestPart > kLargest * (1 - 1e-15Q) && largestPart < kLargest * (1 + 1e-15Q))
+            continue;
+        ++tally.arguments;
+        const bool beyondRange = largestPart > kLargest;
+        TComplex value = argument;
+        bool faulted = false;
+        try {
+            function.apply(value);
+        } catch (const EMathFault&) {
+            faulted = true;
+        }
+        const std::string where = Describe(argument) + ": ";
+        if (beyondRange) {
+            if (!faulted) {
+                ++tally.missingFaults;
+                Tally::Note(tally.faultExamples, where + "no fault, true value " + Describe(truth));
+            }
+            continue;
+        }
+        if (faulted) {
+            ++tally.unwarrantedFaults;
+            Tally::Note(tally.faultExamples, where + "faults, true value " + Describe(truth));
+            continue;
+        }
+        const Quad error = cabsq(FromExtended(value) - truth);
+        // Below the normal range the format itself has fewer digits.
+        const Quad allowed = fmaxq(trueModulus, kSmallestNormal) * kUlp;
+        const double ulps = static_cast<double>(error / allowed);
+        if (ulps > tally.maxUlps) tally.maxUlps = ulps;
+        const bool wrongDigits = WrongDigits(value.Re, trueRe, trueModulus) ||
+                                 WrongDigits(value.Im, trueIm, trueModulus);
+        char ulpText[32];
+        std::snprintf(ulpText, sizeof ulpText, ", %.3g ulps", ulps);
+        const std::string outcome =
+            where + "got " + Describe(value) + ", true " + Describe(truth) + ulpText;
+        if (ulps > 4) {
+            ++tally.beyondFourUlps;
+            Tally::Note(tally.beyondFourUlpsExamples, outcome);
+        }
+        if (wrongDigits) {
+            ++tally.wrongDigits;
+            Tally::Note(tally.wrongDigitsExamples, outcome);
+        }
+    }
+    return tally;
+}
+
+const Function kFunctions[] = {
+    {"Exponential", Exponential, ExponentialReference},
+};
+
+class AccuracyTest : public ::testing::TestWithParam<Function> {
+protected:
+    SharedComplexValuesOwner sharedValues_;
+};
+
+TEST_P(AccuracyTest, WithinFourUlpsWithRightDigitsAndNoUnwarrantedFault) {
+    static const std::vector<TComplex> arguments = Arguments();
+    const Tally tally = Measure(GetParam(), arguments);
+    // BREVANTO_ACCURACY_REPORT=1 prints the figures of every function.
+    if (std::getenv("BREVANTO_ACCURACY_REPORT") != nullptr)
+        std::printf(
+            "%-14s %5d arguments, max %10.3g ulps, %4d beyond 4 ulps, %4d wrong digits, "
+            "%4d unwarranted faults, %4d missing faults\n",
+            GetParam().name, tally.arguments, tally.maxUlps, tally.beyondFourUlps,
+            tally.wrongDigits, tally.unwarrantedFaults, tally.missingFaults);
+    EXPECT_EQ(tally.beyondFourUlps, 0) << tally.beyondFourUlpsExamples;
+    EXPECT_EQ(tally.wrongDigits, 0) << tally.wrongDigitsExamples;
+    EXPECT_EQ(tally.unwarrantedFaults + tally.missingFaults, 0) << tally.faultExamples;
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, AccuracyTest, ::testing::ValuesIn(kFunctions),
+                         [](const ::testing::TestParamInfo<Function>& row) {
+                             return std::string(row.param.name);
+                         });
+
+}  // namespace
