@@ -28,6 +28,7 @@
 #include "ui/TForm2.h"
 #include "ui/TForm3.h"
 #include "ui/WindowFonts.h"
+#include "ui/WindowPlacement.h"
 #include "version/VersionInfo.h"
 
 namespace {
@@ -41,6 +42,7 @@ constexpr int kResultLines = 4;
 const QString kCaptionText = QStringLiteral("ZORV Complex Calculator 1999");
 const QString kVersionSeparator = QStringLiteral("   V ");
 const QString kInitialValueText = QStringLiteral("   ");
+const QString kPlacementName = QStringLiteral("Main");
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
     auto* label = new QLabel(text, parent);
@@ -284,7 +286,9 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::showEvent(QShowEvent* event) {
     if (!centred_ && !event->spontaneous()) {
         centred_ = true;
-        if (const QScreen* screen = this->screen()) {
+        // Where the user left it in the last run, else in the middle of the screen.
+        const QScreen* screen = this->screen();
+        if (!TWindowPlacement::Restore(this, kPlacementName) && screen != nullptr) {
             QRect frame = frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());
             move(frame.topLeft());
@@ -295,7 +299,10 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // The main window is the application: closing it ends the event loop, and
-    // main() then destroys every window.
+    // main() then destroys every window. The places of the windows still showing
+    // are saved first; a hidden help window saved its own when it was hidden.
+    TWindowPlacement::Save(this, kPlacementName);
+    if (Form2 != nullptr && Form2->isVisible()) Form2->SavePlacement();
     event->accept();
     QCoreApplication::exit(0);
 }

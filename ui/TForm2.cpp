@@ -4,10 +4,12 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QList>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolButton>
@@ -16,6 +18,8 @@
 
 #include "ui/AppIcon.h"
 #include "ui/PushpinGlyph.h"
+#include "ui/WindowArrangement.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -170,11 +174,6 @@ void TForm2::BuildControls() {
     formLayout->addWidget(Panel1);
     formLayout->addWidget(Splitter1, 1);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->availableGeometry();
-        move(desktop.center() - QPoint(width() / 2, height() / 2));
-    }
-
     connect(TreeView1, &QTreeWidget::itemClicked, this, [this] { TreeView1Click(); });
     // Keyboard moves of the selection are deliberately not watched: only a click,
     // an expansion or a collapse shows a topic.
@@ -208,8 +207,40 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::showEvent(QShowEvent* event) {
+    if (!placed_ && !event->spontaneous()) {
+        placed_ = true;
+        if (!TWindowPlacement::Restore(this, QString::fromLatin1(kPlacementName)))
+            PlaceBesideMainWindow();
+    }
     FormShow();
     QWidget::showEvent(event);
+}
+
+void TForm2::hideEvent(QHideEvent* event) {
+    // A spontaneous hide is the window manager minimizing the window.
+    if (!event->spontaneous()) SavePlacement();
+    QWidget::hideEvent(event);
+}
+
+void TForm2::SavePlacement() const {
+    TWindowPlacement::Save(this, QString::fromLatin1(kPlacementName));
+}
+
+bool TForm2::StaysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+void TForm2::PlaceBesideMainWindow() {
+    const QWidget* anchor =
+        mainWindow_ != nullptr && mainWindow_->isVisible() ? mainWindow_ : nullptr;
+    const QScreen* screen = anchor != nullptr ? anchor->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    if (anchor == nullptr) {
+        move(area.center() - QPoint(width() / 2, height() / 2));
+        return;
+    }
+    // The help window has no frame yet; it will get one like the main window's.
+    const QSize decoration = anchor->frameGeometry().size() - anchor->size();
+    move(PlaceBeside(anchor->frameGeometry(), size() + decoration, area));
 }
 
 void TForm2::FormShow() {

@@ -34,8 +34,19 @@ public:
     // (empty if the text resource is missing).
     static QStringList StoredHelpText();
 
+    // The name of the help window's saved place (TWindowPlacement).
+    static constexpr const char* kPlacementName = "Help";
+    // Saves the window's place, size and whether it is showing.
+    void SavePlacement() const;
+    // Whether the pushpin keeps the window on top of the others.
+    bool StaysOnTop() const;
+
 protected:
+    // The first showing puts the window at its saved place, or beside the main
+    // window where the screen has room, else where it covers the least of it.
     void showEvent(QShowEvent* event) override;
+    // Saves the place, so that the next run opens the window there.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void FormCreate();
@@ -48,6 +59,7 @@ private:
 
     void BuildControls();
     void FillTopicTree();
+    void PlaceBesideMainWindow();
 
     // Controls, each with its name as objectName.
     QFrame* Panel1 = nullptr;
@@ -62,6 +74,7 @@ private:
     // All lines of the help text, loaded from the pane at the first showing.
     QStringList HelpLines;
     QWidget* mainWindow_ = nullptr;
+    bool placed_ = false;
     QIcon pinIcon_;
     QIcon pinPressedIcon_;
 };

@@ -1,0 +1,60 @@
+#include "ui/WindowPlacement.h"
+
+#include <QGuiApplication>
+#include <QPoint>
+#include <QRect>
+#include <QSettings>
+#include <QSize>
+#include <QWidget>
+
+namespace {
+
+const QString kPositionKey = QStringLiteral("/Position");
+const QString kSizeKey = QStringLiteral("/Size");
+const QString kOpenKey = QStringLiteral("/Open");
+
+// The same file as TSettingsStore's.
+QSettings ProgramSettings() {
+    return QSettings(QStringLiteral("ZORV"), QStringLiteral("Brevanto"));
+}
+
+// A point just below the top edge of the frame, half way along: where the title
+// bar is grabbed to move the window.
+QPoint GrabPoint(const QPoint& topLeft, const QSize& size) {
+    return topLeft + QPoint(size.width() / 2, 8);
+}
+
+}  // namespace
+
+QString TWindowPlacement::Group(const QString& name) {
+    return QStringLiteral("Software/ZORV/Brevanto/Windows/") + name;
+}
+
+void TWindowPlacement::Save(const QWidget* window, const QString& name) {
+    QSettings settings = ProgramSettings();
+    const QString group = Group(name);
+    settings.setValue(group + kPositionKey, window->pos());
+    settings.setValue(group + kSizeKey, window->size());
+    settings.setValue(group + kOpenKey, window->isVisible());
+    settings.sync();
+}
+
+bool TWindowPlacement::Restore(QWidget* window, const QString& name) {
+    const QSettings settings = ProgramSettings();
+    const QString group = Group(name);
+    const QVariant savedPosition = settings.value(group + kPositionKey);
+    if (savedPosition.metaType() != QMetaType::fromType<QPoint>()) return false;
+    const QPoint position = savedPosition.toPoint();
+    QSize size = settings.value(group + kSizeKey).toSize();
+    const bool resizable = window->minimumSize() != window->maximumSize();
+    if (!resizable || !size.isValid()) size = window->size();
+    // A screen that was there when the place was saved may be gone now.
+    if (QGuiApplication::screenAt(GrabPoint(position, size)) == nullptr) return false;
+    if (resizable) window->resize(size);
+    window->move(position);
+    return true;
+}
+
+bool TWindowPlacement::WasOpen(const QString& name) {
+    return ProgramSettings().value(Group(name) + kOpenKey, false).toBool();
+}
