@@ -14,6 +14,7 @@
 #include "component/ResultDisplay.h"
 #include "component/TFreeOstrelin.h"
 #include "parser/ProcessState.h"
+#include "version/VersionText.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ int RunCli(int argc, const char* const* argv) {
         return 2;
     }
     if (line.help) return WriteAll(STDOUT_FILENO, HelpText()) ? 0 : 1;
+    if (line.version) return PrintVersion("brevanto-cli");
 
     TOutputBuffer output(STDOUT_FILENO);
     TEvaluationLoop loop(line, output);

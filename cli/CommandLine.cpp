@@ -9,6 +9,7 @@ std::string_view HelpText() noexcept {
            "              radians, phi in degrees, then Re and Im as hex floats; or the\n"
            "              status and its message\n"
            "  --help      print this text\n"
+           "  --version   print the product name and version\n"
            "  --          ends the options\n"
            "Exit status: 0 when every expression was evaluated, 1 when any was not,\n"
            "2 for a usage error.\n";
@@ -37,6 +38,8 @@ std::string ParseCommandLine(int argc, const char* const* argv, TCommandLine& li
             line.tsv = true;
         } else if (arg == "--help") {
             line.help = true;
+        } else if (arg == "--version") {
+            line.version = true;
         } else if (arg == "--unit") {
             if (i + 1 == argc) return "--unit needs a letter, i or j";
             if (std::string error = ReadUnit(argv[++i], line); !error.empty()) return error;

@@ -6,12 +6,14 @@
 
 // The command line of brevanto-cli:
 //   brevanto-cli [--unit i|j] [--tsv] [--] [EXPRESSION ...]
+//   brevanto-cli --help | --version
 // Arguments that begin with "--" are options, wherever they stand, until a lone
 // "--"; every other argument is an expression, so "-3" and "-i" need no "--".
 struct TCommandLine {
     char unit = 'i';                            // letter of the imaginary unit
     bool tsv = false;                           // one tab-separated line per expression
     bool help = false;                          // --help: print the usage and exit 0
+    bool version = false;                       // --version: print name and version, exit 0
     std::vector<std::string_view> expressions;  // in the order given; none: read stdin
 };
 

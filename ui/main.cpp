@@ -1,12 +1,19 @@
 #include <QApplication>
+#include <string_view>
 
 #include "component/TFreeOstrelin.h"
 #include "ui/Forms.h"
 #include "ui/StartUp.h"
 #include "ui/TForm1.h"
 #include "ui/Tzorvinfo_c_free.h"
+#include "version/VersionText.h"
 
 int main(int argc, char* argv[]) {
+    // --version answers before the application object exists, so it works
+    // without a display.
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--version") return PrintVersion("brevanto");
+
     QApplication application(argc, argv);
     SetUpApplication();
     // The parser component shows the about box while the main window is being

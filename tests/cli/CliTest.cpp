@@ -9,6 +9,7 @@
 #include "complex/SharedValues.h"
 #include "complex/TComplex.h"
 #include "parser/StatusCodes.h"
+#include "version/VersionText.h"
 
 namespace {
 
@@ -110,8 +111,11 @@ TEST(Cli, TsvCarriesTheExactParts) {
 }
 
 TEST(Cli, UsageErrorsGiveOneLineAndStatusTwo) {
-    const std::vector<std::vector<std::string>> badLines = {
-        {"--bogus"}, {"--unit", "x"}, {"--unit"}, {"1+1", "--tsv", "--bogus"}};
+    const std::vector<std::vector<std::string>> badLines = {{"--bogus"},
+                                                            {"--unit", "x"},
+                                                            {"--unit"},
+                                                            {"1+1", "--tsv", "--bogus"},
+                                                            {"--version", "--x"}};
     for (const auto& args : badLines) {
         SCOPED_TRACE(args.back());
         const TProgramRun run = RunCli(args);
@@ -129,6 +133,26 @@ TEST(Cli, HelpGoesToStandardOutput) {
     EXPECT_EQ(run.out, HelpText());
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.rfind(kUsageLine, 0), 0u);
+}
+
+// The name and version come from the version block in the program file, which
+// carries the CMake project version; --version evaluates nothing.
+TEST(Cli, VersionComesFromTheProgramFile) {
+    const std::string expected =
+        "brevanto-cli (ZORV Complex Calculator) " BREVANTO_PROJECT_VERSION "\n";
+    const std::vector<std::vector<std::string>> versionLines = {
+        {"--version"}, {"--version", "1/0"}, {"--tsv", "--unit", "j", "--version"}};
+    for (const auto& args : versionLines) {
+        SCOPED_TRACE(args.back());
+        const TProgramRun run = RunCli(args);
+        EXPECT_EQ(run.out, expected);
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(run.err, "");
+    }
+    EXPECT_EQ(VersionText("brevanto-cli", CliPath()), expected);
+    // This test program carries no version block.
+    EXPECT_EQ(VersionText("test_cli", "/proc/self/exe"), std::nullopt);
+    EXPECT_EQ(VersionText("brevanto-cli", "/nonexistent/brevanto-cli"), std::nullopt);
 }
 
 // A well-formed --tsv line: a success with eight fields, or a non-zero status
