@@ -1,8 +1,8 @@
 #pragma once
 
 // The expressions that the side-by-side benchmarks evaluate: each in the
-// calculator's syntax, in the peer parser's syntax where it has one, and as a
-// bare inline formula (BareComplex.h).
+// calculator's syntax, in the peer parser's syntax where it has one, in Python's
+// syntax, and as a bare inline formula (BareComplex.h).
 
 #include <string>
 #include <vector>
@@ -12,8 +12,9 @@
 
 struct CorpusEntry {
     std::string name;
-    std::string text;      // the calculator's syntax
-    std::string peerText;  // the peer parser's syntax; empty for complex entries
+    std::string text;        // the calculator's syntax
+    std::string peerText;    // the peer parser's syntax; empty for complex entries
+    std::string pythonText;  // Python's syntax, with the names of its cmath module
     bare::Z (*bareValue)();
 };
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (release preset, -DBREVANTO_BUILD_BENCH=ON) and prints
-# every figure of the README's Performance section: the side-by-side ratios,
-# start-up against a bare Qt program, and the command line's throughput.
+# every figure of the README's Performance section: the side-by-side ratios
+# (against a general-purpose parser, bare formulas and Python's cmath), start-up
+# against a bare Qt program, and the command line per process (against calc -q)
+# and on a stream.
 #   bench/run.sh            # everything
 #   bench/run.sh --engine   # also the per-operation tables of bench_engine
 set -euo pipefail
@@ -14,9 +16,15 @@ if [[ "${1:-}" == "--engine" ]]; then
     echo "== Operations, compiler and component (bench_engine)"
     build-release/bench/bench_engine --benchmark_min_time=0.2
 fi
-echo "== Side by side (bench_side_by_side)"
-build-release/bench/bench_side_by_side --benchmark_min_time=0.2 | tail -n 4
+echo "== Side by side (bench_side_by_side, Python's cmath by bench/PythonCmath.py)"
+python_times=$(mktemp)
+trap 'rm -f "$python_times"' EXIT
+build-release/bench/bench_side_by_side --print-corpus | /usr/bin/python3 bench/PythonCmath.py >"$python_times"
+build-release/bench/bench_side_by_side --benchmark_min_time=0.2 --python="$python_times" |
+    sed -n '/^One-shot, real corpus/,$p'
 echo "== Start-up to the first painted window"
 bench/startup/Startup.sh xvfb 40
+echo "== brevanto-cli, one expression per process"
+bench/CliPerProcess.sh build-release
 echo "== brevanto-cli --tsv"
 bench/CliThroughput.sh build-release

@@ -8,7 +8,7 @@ set -euo pipefail
 declare -A group_packages=(
     [build]="g++ cmake ninja-build googletest libgtest-dev libgmock-dev"
     [ui]="qt6-base-dev libgl-dev fonts-liberation"
-    [bench]="libbenchmark-dev libmuparser-dev xvfb xauth time"
+    [bench]="libbenchmark-dev libmuparser-dev xvfb xauth time python3 apcalc"
     [fuzz]="clang libclang-rt-14-dev"
     [format]="clang-format"
     [package]="dpkg-dev file desktop-file-utils appstream man-db groff-base lintian"
