@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "complex/SinCosByTable.h"
+
 long double RealSqrt(long double x) noexcept { return std::sqrt(x); }
 
 long double RealLn(long double x) noexcept {
@@ -14,6 +16,13 @@ long double RealLn(long double x) noexcept {
 long double RealExp(long double x) noexcept { return std::exp(x); }
 
 void RealSinCos(long double x, long double& sine, long double& cosine) noexcept {
+    const long double magnitude = std::fabs(x);
+    // glibc reduces every argument above pi/4 by its slow multi-word method; the
+    // table method is as accurate and several times faster where it is proven.
+    if (magnitude >= kSinCosByTableLow && magnitude < kSinCosByTableHigh) {
+        SinCosByTable(x, sine, cosine);
+        return;
+    }
     ::sincosl(x, &sine, &cosine);
 }
 

@@ -13,10 +13,10 @@ long double RealLn(long double x) noexcept;
 // silently to a denormal or 0 below about -11355.137.
 long double RealExp(long double x) noexcept;
 
-// Sine and cosine of one argument, computed together (bit for bit the values of
-// the separate sine and cosine, at the cost of one). Every finite argument is
-// reduced exactly, so sin(1e19) is -0.927063166048650..., not 0. Never faults
-// for a finite argument.
+// Sine and cosine of one argument, computed together, each within 1 ulp of the
+// correctly rounded value (nearly always correctly rounded). Every finite
+// argument is reduced exactly, so sin(1e19) is -0.927063166048650..., not 0.
+// Never faults for a finite argument.
 void RealSinCos(long double x, long double& sine, long double& cosine) noexcept;
 
 // atan2(y, x) in [-pi, pi] with the IEEE conventions for signed zeros.

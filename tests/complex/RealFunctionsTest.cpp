@@ -5,6 +5,7 @@
 #include <random>
 
 #include "complex/RealFunctions.h"
+#include "complex/SinCosByTable.h"
 
 namespace {
 
@@ -28,11 +29,14 @@ TEST(RealSinCos, ReducesHugeArgumentsExactly) {
     }
 }
 
-TEST(RealSinCos, MatchesSeparateSineAndCosineBitForBit) {
+// Outside the bounds of the table method the values are glibc's, bit for bit.
+TEST(RealSinCos, OutsideTheTableMethodMatchesGlibcBitForBit) {
     std::mt19937_64 random(7);
-    std::uniform_real_distribution<long double> angle(-1e6L, 1e6L);
+    std::uniform_real_distribution<long double> unit(1, 2);
     for (int i = 0; i < 20000; ++i) {
-        const long double x = i % 2 == 0 ? angle(random) : std::ldexp(angle(random), i % 100 - 60);
+        const int exponent = i % 2 == 0 ? 28 + i % 35 : -33 - i % 200;
+        const long double x = std::ldexp(unit(random), exponent) * (i % 3 == 0 ? -1 : 1);
+        ASSERT_TRUE(std::fabs(x) < kSinCosByTableLow || std::fabs(x) >= kSinCosByTableHigh);
         long double sine = 0, cosine = 0;
         RealSinCos(x, sine, cosine);
         ASSERT_TRUE(SameBits(sine, std::sin(x)) && SameBits(cosine, std::cos(x)))

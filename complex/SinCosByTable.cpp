@@ -1,0 +1,104 @@
+#include "complex/SinCosByTable.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "complex/ErrorFreeSteps.h"
+#include "complex/SinCosTable.h"
+
+namespace {
+
+// pi/2 = kPiHalf1 + ... + kPiHalf5 + O(2^-220). The first four parts have at
+// most 36 significant bits, so their products with a k below 2^28 are exact.
+constexpr long double kPiHalf1 = 0x6487ED511p-34L;
+constexpr long double kPiHalf2 = 0x5A308D313p-73L;
+constexpr long double kPiHalf3 = 0x198A2E037p-109L;
+constexpr long double kPiHalf4 = 0xE68948127p-150L;
+constexpr long double kPiHalf5 = 0x44533E63A0105DF5p-218L;
+constexpr long double kTwoOverPi = 0x517CC1B727220A95p-63L;
+// Adding and subtracting 1.5 * 2^63 rounds a value below 2^62 to an integer.
+constexpr long double kRoundToInteger = 0x3p62L;
+
+// Taylor coefficients of sin t - t and cos t - 1 for |t| <= 1/128: the omitted
+// terms are below 2^-80 relative to the results.
+constexpr long double kSin3 = -1.0L / 6;
+constexpr long double kSin5 = 1.0L / 120;
+constexpr long double kSin7 = -1.0L / 5040;
+constexpr long double kSin9 = 1.0L / 362880;
+constexpr long double kCos2 = -1.0L / 2;
+constexpr long double kCos4 = 1.0L / 24;
+constexpr long double kCos6 = -1.0L / 720;
+constexpr long double kCos8 = 1.0L / 40320;
+
+// x - k * pi/2 as a pair; exact up to about 2^-190, which leaves even the
+// remainders of arguments closest to a multiple of pi/2 (about 2^-70) with far
+// more than 64 correct bits.
+ExtendedPair Reduce(long double x, long double k) {
+    // x - k * kPiHalf1 is exact: both are multiples of ulp(x) (or 2^-64 below 1)
+    // and the difference is below 1.
+    const long double first = x - k * kPiHalf1;
+    const ExtendedPair second = TwoSum(first, -(k * kPiHalf2));
+    const ExtendedPair third = TwoSum(second.hi, -(k * kPiHalf3));
+    const ExtendedPair fourth = TwoSum(third.hi, -(k * kPiHalf4));
+    const long double tail = ((second.lo + third.lo) + fourth.lo) - k * kPiHalf5;
+    return TwoSum(fourth.hi, tail);
+}
+
+// sin and cos of r = hi + lo for 0 <= hi <= 0.8 and |lo| <= ulp(hi): with the
+// table point a, sin(a + t) = sin a + cos a * t + [the rest], the leading sum
+// formed without rounding error so that the one rounding of the result
+// dominates the error.
+void KernelSinCos(long double hi, long double lo, long double& sine, long double& cosine) {
+    const int j = static_cast<int>(hi * kSinCosTableSteps + 0.5L);
+    const SinCosEntry& anchor = kSinCosTable[j];
+    // hi - a is exact: a is a multiple of 1/64 within 1/128 of hi.
+    const ExtendedPair t = TwoSum(hi - static_cast<long double>(j) / kSinCosTableSteps, lo);
+    const long double t2 = t.hi * t.hi;
+    const long double sinTail = t.hi * t2 * (kSin3 + t2 * (kSin5 + t2 * (kSin7 + t2 * kSin9)));
+    const long double cosTail = t2 * (kCos2 + t2 * (kCos4 + t2 * (kCos6 + t2 * kCos8)));
+
+    const ExtendedPair sinLinear = TwoProduct(anchor.cosHi, t.hi);
+    const ExtendedPair sinLead = TwoSum(anchor.sinHi, sinLinear.hi);
+    sine = sinLead.hi + (sinLead.lo + sinLinear.lo + anchor.sinLo + anchor.cosLo * t.hi +
+                         anchor.cosHi * t.lo + anchor.sinHi * cosTail + anchor.cosHi * sinTail);
+
+    const ExtendedPair cosLinear = TwoProduct(anchor.sinHi, t.hi);
+    const ExtendedPair cosLead = TwoSum(anchor.cosHi, -cosLinear.hi);
+    cosine = cosLead.hi + (cosLead.lo - cosLinear.lo + anchor.cosLo - anchor.sinLo * t.hi -
+                           anchor.sinHi * t.lo + anchor.cosHi * cosTail - anchor.sinHi * sinTail);
+}
+
+}  // namespace
+
+void SinCosByTable(long double x, long double& sine, long double& cosine) noexcept {
+    const long double magnitude = std::fabs(x);
+    const long double k = (magnitude * kTwoOverPi + kRoundToInteger) - kRoundToInteger;
+    ExtendedPair r = Reduce(magnitude, k);
+    // The remainder is never exactly 0 (pi is irrational), so its sign is that of hi.
+    const bool negativeRemainder = r.hi < 0;
+    if (negativeRemainder) r = {-r.hi, -r.lo};
+    long double sinR, cosR;
+    KernelSinCos(r.hi, r.lo, sinR, cosR);
+    if (negativeRemainder) sinR = -sinR;
+    // sin and cos of |x| = r + k * pi/2, by the quadrant k mod 4.
+    long double sinMagnitude;
+    switch (static_cast<std::int64_t>(k) & 3) {
+        case 0:
+            sinMagnitude = sinR;
+            cosine = cosR;
+            break;
+        case 1:
+            sinMagnitude = cosR;
+            cosine = -sinR;
+            break;
+        case 2:
+            sinMagnitude = -sinR;
+            cosine = -cosR;
+            break;
+        default:
+            sinMagnitude = -cosR;
+            cosine = sinR;
+            break;
+    }
+    sine = x < 0 ? -sinMagnitude : sinMagnitude;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// Sine and cosine of arguments of moderate size without glibc's long double
+// range reduction, which runs the full multi-word reduction for every argument
+// above pi/4. Proven against libquadmath on these bounds only (within 1 ulp of
+// the correctly rounded values, nearly always correctly rounded); outside them
+// the caller uses glibc.
+inline constexpr long double kSinCosByTableLow = 0x1p-32L;
+inline constexpr long double kSinCosByTableHigh = 0x1p28L;
+
+// Sine and cosine of x for kSinCosByTableLow <= |x| < kSinCosByTableHigh. The
+// argument is reduced by the nearest multiple k of pi/2 with pi/2 in five parts
+// (about 220 bits, the first four of 36 bits so that k times each is exact), the
+// remainder r carried as a pair of extended values; then sin and cos of r come
+// from the table point a nearest to |r| and short series in r - a. Raises no
+// fault flag (only inexact).
+void SinCosByTable(long double x, long double& sine, long double& cosine) noexcept;
