@@ -1,18 +1,16 @@
 #include "parser/OperandStack.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "parser/CodeArray.h"
 
-TOperandStack::TOperandStack() {
-    slots_.reserve(MaxCode);
-    slots_.push_back(std::make_unique<TComplex>(0, 0));
-}
+TOperandStack::TOperandStack() : slots_(std::make_unique<TComplex[]>(MaxCode)) {}
 
 void TOperandStack::Resize(std::uint16_t count) {
-    const std::size_t wanted = std::max<std::size_t>(count, 1);
-    if (wanted > slots_.capacity()) slots_.reserve(wanted);
-    // Shrinking frees the slot objects at the end; slot 0 always stays.
-    while (slots_.size() > wanted) slots_.pop_back();
-    while (slots_.size() < wanted) slots_.push_back(std::make_unique<TComplex>(0, 0));
+    const std::uint16_t wanted = std::max<std::uint16_t>(count, 1);
+    if (wanted > MaxCode) throw std::length_error("operand stack above MaxCode slots");
+    // A slot that joins the stack starts as 0 + 0i, as a newly created one would.
+    for (std::uint16_t index = size_; index < wanted; ++index) slots_[index].SetValue(0, 0);
+    size_ = wanted;
 }
