@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "complex/RealFunctions.h"
+
 namespace bare {
 
 struct Z {
@@ -26,13 +28,13 @@ inline Z Rez(Z a) {
 inline Z Div(Z a, Z b) { return Mul(a, Rez(b)); }
 inline Z Polar(long double r, long double phi) {
     long double s, c;
-    ::sincosl(phi, &s, &c);
+    RealSinCos(phi, s, c);
     return {c * r, s * r};
 }
 inline Z Exp(Z a) {
     const long double e = std::exp(a.re);
     long double s, c;
-    ::sincosl(a.im, &s, &c);
+    RealSinCos(a.im, s, c);
     return {c * e, s * e};
 }
 inline Z Ln(Z a) { return {std::log(Abs(a)), Arg(a)}; }
@@ -55,31 +57,31 @@ inline Hyp CoshSinh(long double x) {
 inline Z Sin(Z a) {
     const Hyp y = CoshSinh(a.im);
     long double s, c;
-    ::sincosl(a.re, &s, &c);
+    RealSinCos(a.re, s, c);
     return {s * y.ch, c * y.sh};
 }
 inline Z Cos(Z a) {
     const Hyp y = CoshSinh(a.im);
     long double s, c;
-    ::sincosl(a.re, &s, &c);
+    RealSinCos(a.re, s, c);
     return {c * y.ch, (-s) * y.sh};
 }
 inline Z Sinh(Z a) {
     const Hyp x = CoshSinh(a.re);
     long double s, c;
-    ::sincosl(a.im, &s, &c);
+    RealSinCos(a.im, s, c);
     return {c * x.sh, s * x.ch};
 }
 inline Z Cosh(Z a) {
     const Hyp x = CoshSinh(a.re);
     long double s, c;
-    ::sincosl(a.im, &s, &c);
+    RealSinCos(a.im, s, c);
     return {c * x.ch, s * x.sh};
 }
 inline Z Tan(Z a) {
     const Hyp y = CoshSinh(a.im * 2);
     long double s, c;
-    ::sincosl(a.re * 2, &s, &c);
+    RealSinCos(a.re * 2, s, c);
     const long double d = c + y.ch;
     return {s / d, y.sh / d};
 }
