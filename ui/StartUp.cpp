@@ -7,6 +7,7 @@
 #include "ui/TForm1.h"
 #include "ui/TForm2.h"
 #include "ui/TForm3.h"
+#include "ui/TFormPlane.h"
 
 void SetUpApplication() {
     QApplication::setOrganizationName(QStringLiteral("ZORV"));
@@ -21,9 +22,20 @@ void CreateForms() {
     Form2 = new TForm2;
     Form2->SetMainWindow(Form1);
     Form3 = new TForm3;
+    FormPlane = new TFormPlane;
+    // The plane records each evaluation as it happens (a copy of a few texts);
+    // it draws later, in the event loop, after the main window has shown it.
+    const auto follow = [] {
+        FormPlane->ShowEvaluation(Form1->EvaluatedText(), Form1->LastDisplay());
+    };
+    QObject::connect(Form1, &TForm1::Evaluated, FormPlane, follow);
+    // The default expression was evaluated while Form1 was created.
+    follow();
 }
 
 void DestroyForms() noexcept {
+    delete FormPlane;
+    FormPlane = nullptr;
     delete Form3;
     Form3 = nullptr;
     delete Form2;

@@ -6,9 +6,10 @@
 // not end the program by itself (only the main window does, see TForm1).
 void SetUpApplication();
 
-// Creates the three windows in order: the main window Form1 (whose creation shows
-// the about box and evaluates the default expression), the help window Form2
-// and the options dialog Form3. All stay hidden.
+// Creates the windows in order: the main window Form1 (whose creation shows the
+// about box and evaluates the default expression), the help window Form2, the
+// options dialog Form3 and the complex-plane window FormPlane, which follows
+// Form1's evaluations from the default expression on. All stay hidden.
 void CreateForms();
 
 // Destroys the windows in reverse order and clears the three globals.

@@ -27,6 +27,7 @@
 #include "ui/SettingsStore.h"
 #include "ui/TForm2.h"
 #include "ui/TForm3.h"
+#include "ui/TFormPlane.h"
 #include "ui/WindowFonts.h"
 #include "ui/WindowPlacement.h"
 #include "version/VersionInfo.h"
@@ -153,6 +154,10 @@ void TForm1::CreateMenu() {
     Help1->setObjectName(QStringLiteral("Help1"));
     Help1->setShortcut(QKeySequence(Qt::Key_F1));
     connect(Help1, &QAction::triggered, this, &TForm1::Help1Click);
+    QAction* Plane1 = N1->addAction(QStringLiteral("Complex &Plane"));
+    Plane1->setObjectName(QStringLiteral("Plane1"));
+    Plane1->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(Plane1, &QAction::triggered, this, &TForm1::Plane1Click);
     QAction* Info1 = N1->addAction(QStringLiteral("&About"));
     Info1->setObjectName(QStringLiteral("Info1"));
     connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
@@ -187,7 +192,8 @@ void TForm1::BitBtn1Click() {
     // EvaluateForDisplay also turns an overflowing modulus of a huge result
     // (exp(6000)) into a message, so the box is either filled completely or
     // hidden, never half updated.
-    EvaluateForDisplay(*Parser, ToEngineText(Edit1->text()), display_);
+    evaluatedText_ = Edit1->text();
+    EvaluateForDisplay(*Parser, ToEngineText(evaluatedText_), display_);
     const TResultDisplay& display = display_;
     if (display.hasResult) {
         ResultValue->CopyFrom(display.value);
@@ -234,6 +240,13 @@ void TForm1::Help1Click() {
     Form2->show();
     Form2->raise();
     Form2->activateWindow();
+}
+
+void TForm1::Plane1Click() {
+    if (FormPlane == nullptr) return;
+    FormPlane->show();
+    FormPlane->raise();
+    FormPlane->activateWindow();
 }
 
 void TForm1::Info1Click() { Parser->ShowInfo(); }

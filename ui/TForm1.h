@@ -51,6 +51,8 @@ public:
     void Options1Click();
     // Shows the help window (Form2) and brings it to the front.
     void Help1Click();
+    // Shows the complex-plane window (FormPlane) and brings it to the front.
+    void Plane1Click();
     // Shows the about box.
     void Info1Click();
     // Ends the application's event loop.
@@ -62,6 +64,11 @@ public:
     // The five values exactly as shown, joined by tabs: Re, Im, r, phi in
     // radians, phi in degrees with its degree sign.
     QString AllResultValues() const;
+
+    // The last evaluation, for the windows that follow it (Evaluated): its
+    // expression text and its display.
+    const QString& EvaluatedText() const { return evaluatedText_; }
+    const TResultDisplay& LastDisplay() const { return display_; }
     // The result box's context menu, opened at pos (GroupBox1 coordinates):
     // "Copy" puts ResultLineAt(pos) on the clipboard, "Copy all" AllResultValues().
     void ShowResultMenu(const QPoint& pos);
@@ -103,4 +110,5 @@ private:
     TResultDisplay display_;
     // The texts of the last result shown, for copying.
     QStringList shownValues_;
+    QString evaluatedText_;
 };

@@ -1,6 +1,7 @@
-// Renders the main window, the options dialog and the about box into PNG files
-// in the build folder (Form1.png, Form3.png, AboutBox.png, AboutPicture.png), so
-// that their looks can be reviewed by eye.
+// Renders the main window, the options dialog, the about box and the
+// complex-plane window into PNG files in the build folder (Form1.png, Form3.png,
+// AboutBox.png, AboutPicture.png, FormPlane*.png), so that their looks can be
+// reviewed by eye.
 
 #include <QDir>
 #include <QLineEdit>
@@ -9,9 +10,13 @@
 #include <memory>
 
 #include "UiTestSupport.h"
+#include "component/ResultDisplay.h"
 #include "component/TFreeOstrelin.h"
+#include "ui/EngineText.h"
+#include "ui/PlanePicture.h"
 #include "ui/TForm1.h"
 #include "ui/TForm3.h"
+#include "ui/TFormPlane.h"
 #include "ui/Tzorvinfo_c_free.h"
 
 namespace {
@@ -51,6 +56,29 @@ private slots:
     void optionsDialog() {
         TForm3 dialog;
         Save(dialog, "Form3");
+    }
+
+    // The plane after a short session, also drawn at 150 % for a look at how it
+    // scales; and a session of huge values on power-of-ten axes.
+    void planeWindow_data() {
+        QTest::addColumn<QStringList>("session");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("session") << QStringList{"1",       "i",    "-1-i",       "2-0.5i",
+                                                "sqrt(i)", "3+4i", "sin(3i+4)/4"}
+                                 << "FormPlane";
+        QTest::newRow("huge") << QStringList{"1E300", "-2E300i", "3E300+1E300i"} << "FormPlaneHuge";
+        QTest::newRow("tiny") << QStringList{"1E-300", "(1+2i)*1E-300"} << "FormPlaneTiny";
+    }
+    void planeWindow() {
+        QFETCH(QStringList, session);
+        QFETCH(QString, name);
+        TFreeOstrelin parser;
+        TFormPlane form;
+        for (const QString& expression : session)
+            form.ShowEvaluation(expression, EvaluateForDisplay(parser, ToEngineText(expression)));
+        Save(form, qPrintable(name));
+        const QImage scaled = PlaneImage(form.Scene(), QSize(520, 420), 1.5, form.font());
+        QVERIFY(scaled.save(QDir::current().filePath(name + QStringLiteral("@1.5.png"))));
     }
 
     void aboutBox() {

@@ -186,12 +186,15 @@ private slots:
         QCOMPARE(bar[1]->text(), QStringLiteral("&?"));
         QCOMPARE(bar[2]->text(), QStringLiteral("&Quit"));
         const QList<QAction*> help = bar[1]->menu()->actions();
-        QCOMPARE(help.size(), 2);
+        QCOMPARE(help.size(), 3);
         QCOMPARE(help[0]->objectName(), QStringLiteral("Help1"));
         QCOMPARE(help[0]->text(), QStringLiteral("&Help"));
         QCOMPARE(help[0]->shortcut(), QKeySequence(Qt::Key_F1));
-        QCOMPARE(help[1]->objectName(), QStringLiteral("Info1"));
-        QCOMPARE(help[1]->text(), QStringLiteral("&About"));
+        QCOMPARE(help[1]->objectName(), QStringLiteral("Plane1"));
+        QCOMPARE(help[1]->text(), QStringLiteral("Complex &Plane"));
+        QCOMPARE(help[1]->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(help[2]->objectName(), QStringLiteral("Info1"));
+        QCOMPARE(help[2]->text(), QStringLiteral("&About"));
     }
 
     void typingHidesResultAndMessage() {

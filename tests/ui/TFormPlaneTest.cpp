@@ -1,0 +1,282 @@
+// The complex-plane window: where results land in the picture, the switch to
+// powers of ten, tooltips of earlier points, failures, saving and copying the
+// picture, the pushpin, and how the main window opens it and feeds it.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+#include <memory>
+
+#include "UiTestSupport.h"
+#include "component/ResultDisplay.h"
+#include "component/TFreeOstrelin.h"
+#include "ui/EngineText.h"
+#include "ui/Forms.h"
+#include "ui/PlanePaintBox.h"
+#include "ui/PlanePainter.h"
+#include "ui/StartUp.h"
+#include "ui/TForm1.h"
+#include "ui/TFormPlane.h"
+
+namespace {
+
+// A drawing area of 390 by 390 pixels inside the picture's edge of 18: with one
+// and a half units to each side of the origin at (213, 213), a unit is 130 pixels.
+constexpr int kBoxSize = 426;
+
+bool IsResultRed(QRgb pixel) {
+    return qRed(pixel) > 180 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
+}
+
+}  // namespace
+
+class TFormPlaneTest : public QObject {
+    Q_OBJECT
+public:
+    static void initMain() { uitest::UsePrivateConfigFolder(); }
+
+private:
+    std::unique_ptr<TFreeOstrelin> parser_;
+    std::unique_ptr<TFormPlane> form_;
+
+    TPlanePaintBox* Box() const { return uitest::Child<TPlanePaintBox>(form_.get(), "PaintBox1"); }
+
+    void Evaluate(const QString& expression) {
+        form_->ShowEvaluation(expression, EvaluateForDisplay(*parser_, ToEngineText(expression)));
+    }
+
+    QPointF PixelOf(const TPlanePoint& point) const {
+        return PointPixel(LayOutPlane(form_->Scene(), QRectF(Box()->rect())), point);
+    }
+
+    void ShowForm() {
+        Box()->setFixedSize(kBoxSize, kBoxSize);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+private slots:
+    void initTestCase() { SetAboutBoxPresenter(&uitest::QuietAboutBox); }
+    void init() {
+        parser_ = std::make_unique<TFreeOstrelin>();
+        form_ = std::make_unique<TFormPlane>();
+    }
+    void cleanup() {
+        form_.reset();
+        parser_.reset();
+    }
+
+    void resultLandsOnItsPixel_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QPointF>("pixel");
+        QTest::addColumn<int>("exponent");
+        QTest::addColumn<QString>("reCaption");
+        // One unit is 130 pixels while the largest coordinate is 1 (in the scale's units).
+        QTest::newRow("1") << "1" << QPointF(343, 213) << 0 << "Re";
+        QTest::newRow("i") << "i" << QPointF(213, 83) << 0 << "Re";
+        QTest::newRow("-1-i") << "-1-i" << QPointF(83, 343) << 0 << "Re";
+        // Six units to each side: 32.5 pixels a unit.
+        QTest::newRow("3+4i") << "3+4i" << QPointF(310.5, 83) << 0 << "Re";
+        QTest::newRow("1E300") << "1E300" << QPointF(343, 213) << 300
+                               << QString::fromUtf8("Re (\u00D7 1E300)");
+        QTest::newRow("1E-300") << "1E-300" << QPointF(343, 213) << -300
+                                << QString::fromUtf8("Re (\u00D7 1E-300)");
+        QTest::newRow("-1E-300i") << "-1E-300i" << QPointF(213, 343) << -300
+                                  << QString::fromUtf8("Re (\u00D7 1E-300)");
+    }
+    void resultLandsOnItsPixel() {
+        QFETCH(QString, expression);
+        QFETCH(QPointF, pixel);
+        QFETCH(int, exponent);
+        QFETCH(QString, reCaption);
+        ShowForm();
+        Evaluate(expression);
+        QVERIFY(form_->Scene().Current());
+        const TPlaneScale scale = form_->Scene().Scale();
+        QCOMPARE(scale.exponent, exponent);
+        QCOMPARE(ReAxisCaption(scale), reCaption);
+        const QPointF at = PixelOf(*form_->Scene().Current());
+        QVERIFY2(std::abs(at.x() - pixel.x()) < 0.01 && std::abs(at.y() - pixel.y()) < 0.01,
+                 qPrintable(QStringLiteral("%1, %2").arg(at.x()).arg(at.y())));
+        // And the picture really shows the point there.
+        const QImage shot = Box()->grab().toImage();
+        QVERIFY(IsResultRed(shot.pixel(static_cast<int>(pixel.x()), static_cast<int>(pixel.y()))));
+    }
+
+    void earlierPointsShowExpressionAndValue() {
+        ShowForm();
+        Evaluate(QStringLiteral("1"));
+        Evaluate(QStringLiteral("-i"));
+        Evaluate(QStringLiteral("2i/2"));
+        QCOMPARE(form_->Scene().Earlier().size(), std::size_t{2});
+        // 1 and -i keep their places: the scale still fits one unit.
+        QCOMPARE(Box()->ToolTipAt(QPoint(343, 213)), QStringLiteral("1 = 1 + 0i"));
+        QCOMPARE(Box()->ToolTipAt(QPoint(215, 340)), QStringLiteral("-i = 0 - 1i"));
+        QCOMPARE(Box()->ToolTipAt(QPoint(213, 83)), QStringLiteral("2i/2 = 0 + 1i"));
+        QCOMPARE(Box()->ToolTipAt(QPoint(300, 300)), QString());
+
+        // Through the tooltip event, as the mouse would ask.
+        QHelpEvent help(QEvent::ToolTip, QPoint(343, 213), Box()->mapToGlobal(QPoint(343, 213)));
+        QApplication::sendEvent(Box(), &help);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("1 = 1 + 0i"));
+        QToolTip::hideText();
+    }
+
+    void onlyTheLastTwentyEarlierResultsStay() {
+        for (int n = 1; n <= 23; ++n) Evaluate(QString::number(n));
+        const auto& earlier = form_->Scene().Earlier();
+        QCOMPARE(earlier.size(), std::size_t{20});
+        QCOMPARE(earlier.front().expression, QStringLiteral("3"));
+        QCOMPARE(earlier.back().expression, QStringLiteral("22"));
+        QCOMPARE(form_->Scene().Current()->expression, QStringLiteral("23"));
+    }
+
+    void failureKeepsThePictureAndSaysWhy_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("parentheses") << "(1"
+                                     << "Wrong parentheses";
+        QTest::newRow("division by zero") << "1/0"
+                                          << "Overflow | Division by zero";
+        QTest::newRow("empty") << ""
+                               << "Syntax Error: Invalid expression";
+    }
+    void failureKeepsThePictureAndSaysWhy() {
+        QFETCH(QString, expression);
+        QFETCH(QString, message);
+        ShowForm();
+        Evaluate(QStringLiteral("3+4i"));
+        QCOMPARE(form_->StatusText(), QStringLiteral("3+4i = 3 + 4i"));
+        const QImage before = Box()->grab().toImage();
+        Evaluate(expression);
+        QCOMPARE(form_->StatusText(), message);
+        QCOMPARE(form_->Scene().Current()->expression, QStringLiteral("3+4i"));
+        QVERIFY(form_->Scene().Earlier().empty());
+        QCOMPARE(Box()->grab().toImage(), before);
+    }
+
+    void savesPngAndSvgWhereTold() {
+        ShowForm();
+        Evaluate(QStringLiteral("sin(3i+4)"));
+        QTemporaryDir folder;
+        const QString png = folder.filePath(QStringLiteral("plane.png"));
+        const QString svg = folder.filePath(QStringLiteral("plane.svg"));
+        QVERIFY(form_->SavePicture(png, TPictureFormat::Png));
+        QVERIFY(form_->SavePicture(svg, TPictureFormat::Svg));
+        const QImage image(png);
+        QCOMPARE(image.size(), Box()->size() * Box()->devicePixelRatioF());
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("<svg"));
+        QVERIFY(text.contains("Complex Plane"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+
+        // A folder that does not exist: nothing is written, the status line says so.
+        const QString nowhere = folder.filePath(QStringLiteral("missing/plane.png"));
+        QVERIFY(!form_->SavePicture(nowhere, TPictureFormat::Png));
+        QCOMPARE(form_->StatusText(), QStringLiteral("Could not save ") + nowhere);
+        QVERIFY(!QFile::exists(nowhere));
+    }
+
+    void saveDialogWritesOnlyTheChosenFile_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("files");
+        QTest::newRow("accepted") << true << 1;
+        QTest::newRow("cancelled") << false << 0;
+    }
+    void saveDialogWritesOnlyTheChosenFile() {
+        QFETCH(bool, accept);
+        QFETCH(int, files);
+        ShowForm();
+        Evaluate(QStringLiteral("3+4i"));
+        QTemporaryDir folder;
+        // Typed without its suffix: the dialog adds ".svg".
+        const QString chosen = folder.filePath(QStringLiteral("picture"));
+        uitest::WhenModalOpens([chosen, accept](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            if (!accept) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(chosen);
+            static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides its own
+        });
+        form_->SaveAs(TPictureFormat::Svg);
+        const QStringList written = QDir(folder.path()).entryList(QDir::Files);
+        QCOMPARE(written.size(), files);
+        if (accept) QCOMPARE(written.first(), QStringLiteral("picture.svg"));
+    }
+
+    void copyPutsThePictureOnTheClipboard() {
+        ShowForm();
+        Evaluate(QStringLiteral("3+4i"));
+        form_->CopyPicture();
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), Box()->size() * Box()->devicePixelRatioF());
+    }
+
+    void pushpinTogglesStayOnTop() {
+        ShowForm();
+        auto* pin = uitest::Child<QToolButton>(form_.get(), "SpeedButton1");
+        const QRect place = form_->geometry();
+        QTest::mouseClick(pin, Qt::LeftButton);
+        QVERIFY(form_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(pin->isChecked());
+        QVERIFY(form_->isVisible());
+        QTest::mouseClick(pin, Qt::LeftButton);
+        QVERIFY(!form_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!pin->isChecked());
+        QCOMPARE(form_->geometry(), place);
+    }
+
+    void mainWindowOpensItWithF2AndFeedsIt() {
+        // The program holds one parser component, the main window's.
+        form_.reset();
+        parser_.reset();
+        CreateForms();
+        QVERIFY(FormPlane != nullptr);
+        QVERIFY(!FormPlane->isVisible());
+        // The default expression, evaluated while the main window was made.
+        QCOMPARE(FormPlane->Scene().Current()->expression, QStringLiteral("sin(3i+4)"));
+
+        Form1->show();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QTest::keyClick(Form1, Qt::Key_F2);
+        QVERIFY(FormPlane->isVisible());
+
+        auto* edit = uitest::Child<QLineEdit>(Form1, "Edit1");
+        edit->setText(QStringLiteral("3+4i"));
+        Form1->BitBtn1Click();
+        QCOMPARE(FormPlane->Scene().Current()->expression, QStringLiteral("3+4i"));
+        edit->setText(QStringLiteral("(1"));
+        Form1->BitBtn1Click();
+        QCOMPARE(FormPlane->StatusText(), QStringLiteral("Wrong parentheses"));
+
+        // The close box only hides it; the menu shows it again with its picture.
+        FormPlane->close();
+        QVERIFY(!FormPlane->isVisible());
+        Form1->findChild<QAction*>(QStringLiteral("Plane1"))->trigger();
+        QVERIFY(FormPlane->isVisible());
+        QCOMPARE(FormPlane->Scene().Current()->expression, QStringLiteral("3+4i"));
+        QCOMPARE(FormPlane->Scene().Earlier().size(), std::size_t{1});
+        DestroyForms();
+        QCOMPARE(FormPlane, nullptr);
+    }
+};
+
+QTEST_MAIN(TFormPlaneTest)
+#include "TFormPlaneTest.moc"

@@ -1,0 +1,154 @@
+#include "ui/TFormPlane.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "component/ResultDisplay.h"
+#include "ui/AppIcon.h"
+#include "ui/EngineText.h"
+#include "ui/PlanePaintBox.h"
+#include "ui/PushpinGlyph.h"
+#include "ui/WindowFonts.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral("Complex Plane");
+constexpr int kButtonSize = 33;
+constexpr int kPinGlyphSize = 22;
+
+}  // namespace
+
+TFormPlane::TFormPlane(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("FormPlane"));
+    setWindowTitle(kCaption);
+    setWindowIcon(ApplicationIcon());
+    setFont(ArialFont(12));
+    BuildControls();
+}
+
+TFormPlane::~TFormPlane() = default;
+
+void TFormPlane::BuildControls() {
+    setMinimumSize(260, 220);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(kButtonSize);
+    SpeedButton1 = new QToolButton(Panel1);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setFixedSize(kButtonSize, kButtonSize);
+    SpeedButton1->setCheckable(true);
+    SpeedButton1->setIconSize(QSize(kPinGlyphSize, kPinGlyphSize));
+    SpeedButton1->setToolTip(QStringLiteral("Toggle \"Stay on top\" "));
+    pinIcon_ = PushpinIcon(kPinGlyphSize);
+    pinPressedIcon_ = PushpinIcon(kPinGlyphSize, true);
+    SpeedButton1->setIcon(pinIcon_);
+    auto* panelLayout = new QHBoxLayout(Panel1);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(SpeedButton1);
+    panelLayout->addStretch(1);
+
+    PaintBox1 = new TPlanePaintBox(scene_, this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    StatusBar1 = new QLabel(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setContentsMargins(6, 3, 6, 3);
+    StatusBar1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* formLayout = new QVBoxLayout(this);
+    formLayout->setContentsMargins(0, 0, 0, 0);
+    formLayout->setSpacing(0);
+    formLayout->addWidget(Panel1);
+    formLayout->addWidget(PaintBox1, 1);
+    formLayout->addWidget(StatusBar1);
+    resize(sizeHint());
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->availableGeometry();
+        move(desktop.center() - QPoint(width() / 2, height() / 2));
+    }
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFormPlane::SpeedButton1Click);
+    connect(SpeedButton1, &QToolButton::pressed, this, [this] {
+        if (!SpeedButton1->isChecked()) SpeedButton1->setIcon(pinPressedIcon_);
+    });
+    connect(SpeedButton1, &QToolButton::released, this,
+            [this] { SpeedButton1->setIcon(pinIcon_); });
+    connect(PaintBox1, &QWidget::customContextMenuRequested, this, &TFormPlane::ShowPictureMenu);
+}
+
+void TFormPlane::ShowEvaluation(const QString& expression, const TResultDisplay& display) {
+    if (!display.hasResult) {
+        StatusBar1->setText(FromEngineText(display.message));
+        return;
+    }
+    scene_.Add(PointFromDisplay(expression, display));
+    StatusBar1->setText(scene_.Current()->expression + QStringLiteral(" = ") +
+                        scene_.Current()->valueText);
+    // Posts a repaint; a hidden window paints nothing until it is shown.
+    PaintBox1->update();
+}
+
+QString TFormPlane::StatusText() const { return StatusBar1->text(); }
+
+QImage TFormPlane::Picture() const {
+    return PlaneImage(scene_, PaintBox1->size(), PaintBox1->devicePixelRatioF(), PaintBox1->font());
+}
+
+void TFormPlane::CopyPicture() { QGuiApplication::clipboard()->setImage(Picture()); }
+
+void TFormPlane::SaveAs(TPictureFormat format) {
+    const bool png = format == TPictureFormat::Png;
+    QFileDialog dialog(this, QStringLiteral("Save Picture"));
+    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(png ? QStringLiteral("PNG image (*.png)")
+                             : QStringLiteral("SVG drawing (*.svg)"));
+    dialog.setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("svg"));
+    dialog.selectFile(png ? QStringLiteral("complex-plane.png")
+                          : QStringLiteral("complex-plane.svg"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return;
+    SavePicture(chosen.first(), format);
+}
+
+bool TFormPlane::SavePicture(const QString& path, TPictureFormat format) {
+    const bool saved = SavePlanePicture(path, format, scene_, PaintBox1->size(),
+                                        PaintBox1->devicePixelRatioF(), PaintBox1->font());
+    if (!saved) StatusBar1->setText(QStringLiteral("Could not save ") + path);
+    return saved;
+}
+
+void TFormPlane::ShowPictureMenu(const QPoint& pos) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("PopupMenu1"));
+    connect(menu.addAction(QStringLiteral("&Copy Picture")), &QAction::triggered, this,
+            &TFormPlane::CopyPicture);
+    connect(menu.addAction(QStringLiteral("Save as &PNG...")), &QAction::triggered, this,
+            [this] { SaveAs(TPictureFormat::Png); });
+    connect(menu.addAction(QStringLiteral("Save as &SVG...")), &QAction::triggered, this,
+            [this] { SaveAs(TPictureFormat::Svg); });
+    menu.exec(PaintBox1->mapToGlobal(pos));
+}
+
+void TFormPlane::SpeedButton1Click() {
+    const bool stayOnTop = !windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    // Changing the flags hides the window and may forget its place; put it back.
+    const QRect place = geometry();
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, stayOnTop);
+    setGeometry(place);
+    if (wasVisible) show();
+    SpeedButton1->setChecked(stayOnTop);
+}

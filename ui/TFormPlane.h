@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+
+#include "ui/PlanePicture.h"
+#include "ui/PlaneScene.h"
+
+class QLabel;
+class QToolButton;
+class TPlanePaintBox;
+struct TResultDisplay;
+
+// The "Complex Plane" window: draws every result of the main window as a point
+// with its arrow from the origin, its modulus, its argument and its value, and
+// the last earlier results as faint points. It lives hidden from start-up to the
+// end and is only shown and hidden; its close box hides it. A pushpin button
+// keeps it on top of other windows. Its context menu copies the picture or saves
+// it as PNG or SVG.
+//
+// Controls carry their names as objectName: "Panel1" (the button bar),
+// "SpeedButton1" (the pushpin), "PaintBox1" (the picture), "StatusBar1" (the
+// status line), "PopupMenu1" (the context menu, while open).
+class TFormPlane : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormPlane(QWidget* parent = nullptr);
+    ~TFormPlane() override;
+
+    // Takes one evaluation of the main window. A result becomes the current
+    // point and the previous one an earlier point; the status line shows the
+    // expression. A failure leaves the picture as it was and the status line
+    // shows its message. Only records and asks for a repaint: the drawing
+    // itself happens later in the event loop, and not at all while hidden.
+    void ShowEvaluation(const QString& expression, const TResultDisplay& display);
+
+    const TPlaneScene& Scene() const { return scene_; }
+    QString StatusText() const;
+
+    // The picture as the window shows it now, at its device pixel ratio.
+    QImage Picture() const;
+    // Puts Picture() on the clipboard.
+    void CopyPicture();
+    // Asks for a file name with a save dialog and writes the picture there;
+    // nothing is written when the dialog is cancelled. A failed write is
+    // reported in the status line.
+    void SaveAs(TPictureFormat format);
+    // Writes the picture to path; false (and a note in the status line) when the
+    // file cannot be written.
+    bool SavePicture(const QString& path, TPictureFormat format);
+
+    // The context menu of the picture, opened at pos (PaintBox1 coordinates).
+    void ShowPictureMenu(const QPoint& pos);
+
+private:
+    void SpeedButton1Click();
+    void BuildControls();
+
+    TPlaneScene scene_;
+    QWidget* Panel1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    TPlanePaintBox* PaintBox1 = nullptr;
+    QLabel* StatusBar1 = nullptr;
+    QIcon pinIcon_;
+    QIcon pinPressedIcon_;
+};
