@@ -8,6 +8,7 @@
 #include "ui/TForm2.h"
 #include "ui/TForm3.h"
 #include "ui/TFormPlane.h"
+#include "ui/WindowPlacement.h"
 
 void SetUpApplication() {
     QApplication::setOrganizationName(QStringLiteral("ZORV"));
@@ -23,6 +24,7 @@ void CreateForms() {
     Form2->SetMainWindow(Form1);
     Form3 = new TForm3;
     FormPlane = new TFormPlane;
+    FormPlane->SetMainWindow(Form1);
     // The plane records each evaluation as it happens (a copy of a few texts);
     // it draws later, in the event loop, after the main window has shown it.
     const auto follow = [] {
@@ -31,6 +33,11 @@ void CreateForms() {
     QObject::connect(Form1, &TForm1::Evaluated, FormPlane, follow);
     // The default expression was evaluated while Form1 was created.
     follow();
+}
+
+void ReopenWindows() {
+    if (TWindowPlacement::WasOpen(QString::fromLatin1(TFormPlane::kPlacementName)))
+        FormPlane->show();
 }
 
 void DestroyForms() noexcept {

@@ -12,5 +12,9 @@ void SetUpApplication();
 // Form1's evaluations from the default expression on. All stay hidden.
 void CreateForms();
 
+// Shows again the windows that were open when the program last ended (the
+// complex-plane window), each at its saved place. Call after showing Form1.
+void ReopenWindows();
+
 // Destroys the windows in reverse order and clears the three globals.
 void DestroyForms() noexcept;

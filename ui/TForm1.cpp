@@ -316,6 +316,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // are saved first; a hidden help window saved its own when it was hidden.
     TWindowPlacement::Save(this, kPlacementName);
     if (Form2 != nullptr && Form2->isVisible()) Form2->SavePlacement();
+    if (FormPlane != nullptr && FormPlane->isVisible()) FormPlane->SavePlacement();
     event->accept();
     QCoreApplication::exit(0);
 }

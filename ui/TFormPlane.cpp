@@ -4,9 +4,11 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -15,7 +17,9 @@
 #include "ui/EngineText.h"
 #include "ui/PlanePaintBox.h"
 #include "ui/PushpinGlyph.h"
+#include "ui/WindowArrangement.h"
 #include "ui/WindowFonts.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -72,11 +76,6 @@ void TFormPlane::BuildControls() {
     formLayout->addWidget(StatusBar1);
     resize(sizeHint());
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->availableGeometry();
-        move(desktop.center() - QPoint(width() / 2, height() / 2));
-    }
-
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormPlane::SpeedButton1Click);
     connect(SpeedButton1, &QToolButton::pressed, this, [this] {
         if (!SpeedButton1->isChecked()) SpeedButton1->setIcon(pinPressedIcon_);
@@ -84,6 +83,40 @@ void TFormPlane::BuildControls() {
     connect(SpeedButton1, &QToolButton::released, this,
             [this] { SpeedButton1->setIcon(pinIcon_); });
     connect(PaintBox1, &QWidget::customContextMenuRequested, this, &TFormPlane::ShowPictureMenu);
+}
+
+void TFormPlane::showEvent(QShowEvent* event) {
+    if (!placed_ && !event->spontaneous()) {
+        placed_ = true;
+        if (!TWindowPlacement::Restore(this, QString::fromLatin1(kPlacementName)))
+            PlaceBesideMainWindow();
+    }
+    QWidget::showEvent(event);
+}
+
+void TFormPlane::hideEvent(QHideEvent* event) {
+    // A spontaneous hide is the window manager minimizing the window.
+    if (!event->spontaneous()) SavePlacement();
+    QWidget::hideEvent(event);
+}
+
+void TFormPlane::SavePlacement() const {
+    TWindowPlacement::Save(this, QString::fromLatin1(kPlacementName));
+}
+
+void TFormPlane::PlaceBesideMainWindow() {
+    const QWidget* anchor =
+        mainWindow_ != nullptr && mainWindow_->isVisible() ? mainWindow_ : nullptr;
+    const QScreen* screen = anchor != nullptr ? anchor->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    if (anchor == nullptr) {
+        move(area.center() - QPoint(width() / 2, height() / 2));
+        return;
+    }
+    // This window has no frame yet; it will get one like the main window's.
+    const QSize decoration = anchor->frameGeometry().size() - anchor->size();
+    move(PlaceBeside(anchor->frameGeometry(), size() + decoration, area));
 }
 
 void TFormPlane::ShowEvaluation(const QString& expression, const TResultDisplay& display) {

@@ -53,15 +53,32 @@ public:
     // The context menu of the picture, opened at pos (PaintBox1 coordinates).
     void ShowPictureMenu(const QPoint& pos);
 
+    // The window that the first showing puts this one beside (the main window).
+    void SetMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
+    // The name of the window's saved place (TWindowPlacement).
+    static constexpr const char* kPlacementName = "Plane";
+    // Saves the window's place, size and whether it is showing.
+    void SavePlacement() const;
+
+protected:
+    // The first showing puts the window at its saved place, or beside the main
+    // window.
+    void showEvent(QShowEvent* event) override;
+    // Saves the place and that the window is closed.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void SpeedButton1Click();
     void BuildControls();
+    void PlaceBesideMainWindow();
 
     TPlaneScene scene_;
     QWidget* Panel1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     TPlanePaintBox* PaintBox1 = nullptr;
     QLabel* StatusBar1 = nullptr;
+    QWidget* mainWindow_ = nullptr;
+    bool placed_ = false;
     QIcon pinIcon_;
     QIcon pinPressedIcon_;
 };

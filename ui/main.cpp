@@ -21,6 +21,7 @@ int main(int argc, char* argv[]) {
     SetAboutBoxPresenter(&ShowAboutBox);
     CreateForms();
     Form1->show();
+    ReopenWindows();
     const int exitCode = QApplication::exec();
     DestroyForms();
     return exitCode;

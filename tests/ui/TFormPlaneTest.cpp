@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
+#include <functional>
 #include <memory>
 
 #include "UiTestSupport.h"
@@ -275,6 +276,33 @@ private slots:
         QCOMPARE(FormPlane->Scene().Earlier().size(), std::size_t{1});
         DestroyForms();
         QCOMPARE(FormPlane, nullptr);
+    }
+
+    // Two runs of the program: the window left open at a place of the user's
+    // opens there again; closed, it stays closed in the next run.
+    void placeAndOpenStateAreKeptAcrossRuns() {
+        form_.reset();
+        parser_.reset();
+        const auto run = [](const std::function<void()>& inTheRun) {
+            CreateForms();
+            Form1->show();
+            ReopenWindows();
+            inTheRun();
+            Form1->close();  // saves the places of the windows still showing
+            DestroyForms();
+        };
+        run([] {
+            Form1->findChild<QAction*>(QStringLiteral("Plane1"))->trigger();
+            FormPlane->move(120, 90);
+            FormPlane->resize(400, 300);
+        });
+        run([] {
+            QVERIFY(FormPlane->isVisible());
+            QCOMPARE(FormPlane->pos(), QPoint(120, 90));
+            QCOMPARE(FormPlane->size(), QSize(400, 300));
+            FormPlane->close();
+        });
+        run([] { QVERIFY(!FormPlane->isVisible()); });
     }
 };
 
