@@ -26,5 +26,7 @@ echo "== Start-up to the first painted window"
 bench/startup/Startup.sh xvfb 40
 echo "== brevanto-cli, one expression per process"
 bench/CliPerProcess.sh build-release
+echo "== Complex-plane picture, 20 earlier points (bench_plane)"
+build-release/bench/bench_plane --benchmark_min_time=0.2 | tail -n 3
 echo "== brevanto-cli --tsv"
 bench/CliThroughput.sh build-release
