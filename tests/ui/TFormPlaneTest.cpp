@@ -22,6 +22,7 @@
 #include "UiTestSupport.h"
 #include "component/ResultDisplay.h"
 #include "component/TFreeOstrelin.h"
+#include "parser/ProcessState.h"
 #include "ui/EngineText.h"
 #include "ui/Forms.h"
 #include "ui/PlanePaintBox.h"
@@ -132,6 +133,18 @@ private slots:
         QApplication::sendEvent(Box(), &help);
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("1 = 1 + 0i"));
         QToolTip::hideText();
+    }
+
+    void textsUseTheDecimalSeparatorAndUnitLetter() {
+        SetDecimalSeparator(",");
+        ImagUnitChar = 'j';
+        Evaluate(QStringLiteral("1,5-2,25j"));
+        SetDecimalSeparator(".");
+        ImagUnitChar = 'i';
+        QCOMPARE(form_->StatusText(), QStringLiteral("1,5-2,25j = 1,5 - 2,25j"));
+        QCOMPARE(form_->Scene().Current()->modulusText, QStringLiteral("2,70416345659799"));
+        QCOMPARE(form_->Scene().Current()->degreesText,
+                 QString::fromUtf8("-56,3099324740202\u00B0"));
     }
 
     void onlyTheLastTwentyEarlierResultsStay() {
