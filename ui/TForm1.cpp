@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <optional>
 
 #include "complex/TComplex.h"
 #include "component/ResultDisplay.h"
@@ -23,6 +24,7 @@
 #include "ui/AppIcon.h"
 #include "ui/ButtonGlyphs.h"
 #include "ui/EngineText.h"
+#include "ui/ExpressionHistory.h"
 #include "ui/Forms.h"
 #include "ui/SettingsStore.h"
 #include "ui/TForm2.h"
@@ -180,12 +182,15 @@ void TForm1::FormCreate() {
     setWindowIcon(ApplicationIcon());
     ResultValue = std::make_unique<TComplex>(0.0L, 0.0L);
     BitBtn1Click();
+    history_ = std::make_unique<TExpressionHistory>(TExpressionHistory::DefaultPath());
+    history_->Load();
 }
 
 void TForm1::FormDestroy() {
     Parser.reset();
     ResultValue.reset();
     SettingsRegistry.reset();
+    history_.reset();
 }
 
 void TForm1::BitBtn1Click() {
@@ -193,6 +198,7 @@ void TForm1::BitBtn1Click() {
     // (exp(6000)) into a message, so the box is either filled completely or
     // hidden, never half updated.
     evaluatedText_ = Edit1->text();
+    if (history_ != nullptr) history_->Add(evaluatedText_);
     EvaluateForDisplay(*Parser, ToEngineText(evaluatedText_), display_);
     const TResultDisplay& display = display_;
     if (display.hasResult) {
@@ -218,6 +224,15 @@ void TForm1::Edit1Change() {
 
 void TForm1::Edit1KeyDown(int& key, Qt::KeyboardModifiers /*shift: not looked at*/) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) BitBtn1->click();
+}
+
+bool TForm1::StepHistory(int key) {
+    if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
+    if (history_ == nullptr) return true;
+    const std::optional<QString> text =
+        key == Qt::Key_Up ? history_->Older(Edit1->text()) : history_->Newer();
+    if (text.has_value()) Edit1->setText(*text);
+    return true;
 }
 
 void TForm1::Options1Click() {
@@ -286,6 +301,8 @@ void TForm1::ApplyDecimalSeparator(const QLocale& locale) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
         int key = static_cast<QKeyEvent*>(event)->key();
+        // The field has one line, so Up and Down have nothing else to do there.
+        if (StepHistory(key)) return true;
         Edit1KeyDown(key, static_cast<QKeyEvent*>(event)->modifiers());
     }
     return QMainWindow::eventFilter(watched, event);

@@ -16,6 +16,7 @@ class QLocale;
 class QPoint;
 class QPushButton;
 class TComplex;
+class TExpressionHistory;
 class TFreeOstrelin;
 class TSettingsStore;
 
@@ -47,6 +48,10 @@ public:
     // Clicks OK when key is Enter or Return, whatever modifiers are held; the
     // key goes on to the edit field unchanged.
     void Edit1KeyDown(int& key, Qt::KeyboardModifiers shift);
+    // Up and Down in the edit field: puts the previous or next expression of the
+    // history into the field, like a shell; Down past the newest brings back the
+    // text that was being typed. True when the key was one of the two.
+    bool StepHistory(int key);
     // Runs the options dialog (Form3) and applies its result.
     void Options1Click();
     // Shows the help window (Form2) and brings it to the front.
@@ -64,6 +69,9 @@ public:
     // The five values exactly as shown, joined by tabs: Re, Im, r, phi in
     // radians, phi in degrees with its degree sign.
     QString AllResultValues() const;
+
+    // The expressions evaluated from the keyboard or the OK button, across runs.
+    const TExpressionHistory& History() const { return *history_; }
 
     // The last evaluation, for the windows that follow it (Evaluated): its
     // expression text and its display.
@@ -106,6 +114,8 @@ private:
     std::unique_ptr<TFreeOstrelin> Parser;
     std::unique_ptr<TComplex> ResultValue;
     std::unique_ptr<TSettingsStore> SettingsRegistry;
+    // Created after the start-up evaluation, which is not recorded.
+    std::unique_ptr<TExpressionHistory> history_;
     // The last request's display; kept so that its texts keep their capacity.
     TResultDisplay display_;
     // The texts of the last result shown, for copying.

@@ -1,0 +1,203 @@
+// The expression history: shell-like stepping, what is kept, the file across
+// runs, silent failures, and Up and Down in the main window's expression field.
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "UiTestSupport.h"
+#include "component/TFreeOstrelin.h"
+#include "ui/ExpressionHistory.h"
+#include "ui/TForm1.h"
+
+using uitest::Child;
+
+namespace {
+
+QString HistoryFile() {
+    return uitest::ConfigFolder() + QStringLiteral("/ZORV/Brevanto-history.txt");
+}
+
+QByteArray FileContent(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteFile(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+}  // namespace
+
+class ExpressionHistoryTest : public QObject {
+    Q_OBJECT
+public:
+    static void initMain() { uitest::UsePrivateConfigFolder(); }
+
+private:
+    QTemporaryDir dir_;
+    QString Path() const { return dir_.filePath(QStringLiteral("history.txt")); }
+
+private slots:
+    void initTestCase() { SetAboutBoxPresenter(&uitest::QuietAboutBox); }
+    void init() {
+        QFile::remove(Path());
+        QFile::remove(HistoryFile());
+    }
+
+    void stepsLikeAShell() {
+        TExpressionHistory history(Path());
+        QCOMPARE(history.Older(QStringLiteral("typed")), std::nullopt);  // nothing yet
+        for (const char* text : {"1+1", "sin(3i+4)", "2*3"}) history.Add(QString::fromLatin1(text));
+
+        QCOMPARE(history.Older(QStringLiteral("half typ")), QStringLiteral("2*3"));
+        QCOMPARE(history.Older(QStringLiteral("2*3")), QStringLiteral("sin(3i+4)"));
+        QCOMPARE(history.Older(QStringLiteral("sin(3i+4)")), QStringLiteral("1+1"));
+        QCOMPARE(history.Older(QStringLiteral("1+1")), std::nullopt);  // stays at the oldest
+        QCOMPARE(history.Newer(), QStringLiteral("sin(3i+4)"));
+        QCOMPARE(history.Newer(), QStringLiteral("2*3"));
+        // Past the newest: the text that was being typed, once.
+        QCOMPARE(history.Newer(), QStringLiteral("half typ"));
+        QCOMPARE(history.Newer(), std::nullopt);
+
+        // Evaluating ends the stepping: the next step starts at the newest again.
+        QCOMPARE(history.Older(QString()), QStringLiteral("2*3"));
+        QCOMPARE(history.Older(QString()), QStringLiteral("sin(3i+4)"));
+        history.Add(QStringLiteral("sin(3i+4)"));
+        QCOMPARE(history.Older(QStringLiteral("x")), QStringLiteral("sin(3i+4)"));
+        QCOMPARE(history.Newer(), QStringLiteral("x"));
+    }
+
+    void keepsWhatAShellKeeps() {
+        TExpressionHistory history(Path());
+        for (const char* text : {"1", "1", "", "   ", "2", "1", "1"})
+            history.Add(QString::fromLatin1(text));
+        // Blank texts are not kept, repeats in a row only once, others again.
+        QCOMPARE(history.Entries(), (QStringList{"1", "2", "1"}));
+        QCOMPARE(FileContent(Path()), QByteArray("1\n2\n1\n"));
+    }
+
+    void keepsTheNewestThousand() {
+        TExpressionHistory history(Path());
+        for (int i = 0; i < TExpressionHistory::kMaxEntries + 5; ++i)
+            history.Add(QString::number(i));
+        QCOMPARE(history.Entries().size(), TExpressionHistory::kMaxEntries);
+        QCOMPARE(history.Entries().first(), QStringLiteral("5"));
+        QCOMPARE(history.Entries().last(), QStringLiteral("1004"));
+
+        TExpressionHistory next(Path());
+        next.Load();
+        QCOMPARE(next.Entries(), history.Entries());
+    }
+
+    void readsWhatAnotherRunWrote_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("plain") << QByteArray("1+1\nsin(3i+4)\n") << QStringList{"1+1", "sin(3i+4)"};
+        QTest::newRow("no final line break") << QByteArray("1\n2") << QStringList{"1", "2"};
+        QTest::newRow("CR LF, blank lines, repeats")
+            << QByteArray("1\r\n\r\n1\n  \n2\n2\n") << QStringList{"1", "2"};
+        QTest::newRow("UTF-8") << QByteArray("2\xE2\x82\xAC\n") << QStringList{"2\u20AC"};
+        QTest::newRow("empty file") << QByteArray() << QStringList{};
+    }
+    void readsWhatAnotherRunWrote() {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, entries);
+        WriteFile(Path(), content);
+        TExpressionHistory history(Path());
+        history.Load();
+        QCOMPARE(history.Entries(), entries);
+    }
+
+    void aLongFileKeepsItsNewestLines() {
+        QByteArray content;
+        for (int i = 0; i < 1500; ++i) content += QByteArray::number(i) + '\n';
+        WriteFile(Path(), content);
+        TExpressionHistory history(Path());
+        history.Load();
+        QCOMPARE(history.Entries().size(), TExpressionHistory::kMaxEntries);
+        QCOMPARE(history.Entries().first(), QStringLiteral("500"));
+        QCOMPARE(history.Older(QString()), QStringLiteral("1499"));
+    }
+
+    void aTextWithALineBreakIsNotWritten() {
+        TExpressionHistory history(Path());
+        history.Add(QStringLiteral("1"));
+        history.Add(QStringLiteral("2\n+3"));
+        history.Add(QStringLiteral("4"));
+        QCOMPARE(history.Older(QString()), QStringLiteral("4"));
+        QCOMPARE(history.Older(QString()), QStringLiteral("2\n+3"));  // kept for this run
+        QCOMPARE(FileContent(Path()), QByteArray("1\n4\n"));
+    }
+
+    void failuresAreSilent() {
+        // A regular file where the folder should be: nothing can be read or written.
+        WriteFile(dir_.filePath(QStringLiteral("blocker")), "not a folder");
+        TExpressionHistory history(dir_.filePath(QStringLiteral("blocker/history.txt")));
+        history.Load();
+        QVERIFY(history.Entries().isEmpty());
+        history.Add(QStringLiteral("1+1"));
+        history.Add(QStringLiteral("2+2"));
+        QCOMPARE(history.Older(QString()), QStringLiteral("2+2"));
+        QCOMPARE(FileContent(dir_.filePath(QStringLiteral("blocker"))), QByteArray("not a folder"));
+
+        // A missing file is an empty history.
+        TExpressionHistory missing(dir_.filePath(QStringLiteral("none/history.txt")));
+        missing.Load();
+        QVERIFY(missing.Entries().isEmpty());
+    }
+
+    void livesBesideTheSettingsFile() {
+        QCOMPARE(TExpressionHistory::DefaultPath(), HistoryFile());
+        const QSettings settings(QStringLiteral("ZORV"), QStringLiteral("Brevanto"));
+        QCOMPARE(QFileInfo(settings.fileName()).absolutePath(),
+                 QFileInfo(HistoryFile()).absolutePath());
+    }
+
+    void upAndDownInTheExpressionField() {
+        {
+            TForm1 form;
+            auto* edit = Child<QLineEdit>(&form, "Edit1");
+            // The start-up evaluation of the default expression is not recorded.
+            QVERIFY(form.History().Entries().isEmpty());
+            for (const char* text : {"1+1", "2*3"}) {
+                edit->setText(QString::fromLatin1(text));
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+            QCOMPARE(FileContent(HistoryFile()), QByteArray("1+1\n2*3\n"));
+        }
+        // The next run finds them.
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* edit = Child<QLineEdit>(&form, "Edit1");
+        edit->setFocus();
+        edit->setText(QStringLiteral("half"));
+        QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(edit->text(), QStringLiteral("2*3"));
+        // Recalling is an edit: the old result goes away until OK.
+        QVERIFY(Child<QWidget>(&form, "GroupBox1")->isHidden());
+        QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(edit->text(), QStringLiteral("1+1"));
+        QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(edit->text(), QStringLiteral("1+1"));
+        QTest::keyClick(edit, Qt::Key_Down);
+        QTest::keyClick(edit, Qt::Key_Down);
+        QCOMPARE(edit->text(), QStringLiteral("half"));
+        QTest::keyClick(edit, Qt::Key_Up);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(!Child<QWidget>(&form, "GroupBox1")->isHidden());
+        QCOMPARE(Child<QLabel>(&form, "Label10")->text(), QStringLiteral("6"));
+    }
+};
+
+QTEST_MAIN(ExpressionHistoryTest)
+#include "ExpressionHistoryTest.moc"
