@@ -238,7 +238,6 @@ bool TForm1::StepHistory(int key) {
 void TForm1::Options1Click() {
     if (Form3 == nullptr || Form3->exec() != QDialog::Accepted) return;
     ImagUnitChar = static_cast<char>('i' + Form3->ItemIndex());
-    Edit1Change();
     if (Form3->SaveChecked()) {
         const QString key = QString::fromLatin1(kSavedImagUnitJKey);
         if (ImagUnitChar == 'i') {
@@ -248,6 +247,9 @@ void TForm1::Options1Click() {
         }
     }
     SettingsRegistry->CloseKey();
+    // The box would otherwise show a result of the old letter, or nothing until
+    // the next Enter: evaluate the same text with the letter now in use.
+    BitBtn1Click();
 }
 
 void TForm1::Help1Click() {

@@ -52,7 +52,8 @@ public:
     // history into the field, like a shell; Down past the newest brings back the
     // text that was being typed. True when the key was one of the two.
     bool StepHistory(int key);
-    // Runs the options dialog (Form3) and applies its result.
+    // Runs the options dialog (Form3) and applies its result; after OK the edit
+    // text is evaluated again with the letter chosen.
     void Options1Click();
     // Shows the help window (Form2) and brings it to the front.
     void Help1Click();

@@ -145,11 +145,11 @@ private slots:
         RunOptions(Choose(1, false, true));
         QCOMPARE(ImagUnitChar, 'j');
         QVERIFY(!KeyExists(kKey));
-        QVERIFY(!ResultBoxShown());
-        QVERIFY(!MessageShown());
-        // The edit text stays; with "j" as the unit, "3i" is no number.
+        // OK evaluates the unchanged edit text again: with "j" as the unit, "3i"
+        // is no number.
         QCOMPARE(Child<QLineEdit>(form_.get(), "Edit1")->text(), QStringLiteral("sin(3i+4)"));
-        form_->BitBtn1Click();
+        QVERIFY(!ResultBoxShown());
+        QVERIFY(MessageShown());
         QCOMPARE(Child<QLabel>(form_.get(), "Label14")->text(),
                  QStringLiteral("Syntax Error: Invalid expression"));
         // The next start uses "i" again.
@@ -192,7 +192,23 @@ private slots:
         QCOMPARE(ImagUnitChar, 'i');
         QVERIFY(!KeyExists(kKey));
         QCOMPARE(SettingsFileContent(), before);
-        QVERIFY(!ResultBoxShown());  // OK always hides the result
+    }
+
+    void okEvaluatesWithTheNewLetter() {
+        auto* edit = Child<QLineEdit>(form_.get(), "Edit1");
+        edit->setText(QStringLiteral("2j"));
+        form_->BitBtn1Click();
+        QVERIFY(!ResultBoxShown());  // "j" is no unit yet
+        RunOptions(Choose(1, false, true));
+        QVERIFY(ResultBoxShown());
+        QCOMPARE(Child<QLabel>(form_.get(), "Label11")->text(), QStringLiteral("2"));
+        QCOMPARE(Child<QLabel>(form_.get(), "Label14")->text(), QString());
+        // Back to "i": the same text fails at once, without another Enter.
+        RunOptions(Choose(0, false, true));
+        QVERIFY(!ResultBoxShown());
+        QCOMPARE(Child<QLabel>(form_.get(), "Label14")->text(),
+                 QStringLiteral("Syntax Error: Invalid expression"));
+        QCOMPARE(edit->text(), QStringLiteral("2j"));
     }
 
     void cancelAndEscapeChangeNothing_data() {
@@ -232,6 +248,7 @@ private slots:
         });
         QCOMPARE(ImagUnitChar, 'j');
         QVERIFY(!ResultBoxShown());
+        QVERIFY(MessageShown());
     }
 
     void failingStoreIsSilent() {
