@@ -56,7 +56,12 @@ void EvaluateForDisplay(TFreeOstrelin& parser, const std::string& text, TResultD
     }
 
     display.status = status;
-    display.message.assign(StatusMessage(status));
+    // Exhausted memory is reported as such, never as a syntax error.
+    display.outOfMemory = status != errNone && parser.OutOfMemory();
+    if (display.outOfMemory)
+        display.message.assign(kOutOfMemoryMessage);
+    else
+        display.message.assign(StatusMessage(status));
     display.hasResult = status == errNone;
     if (!display.hasResult) {
         display.re.clear();

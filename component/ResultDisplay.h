@@ -10,12 +10,13 @@ class TFreeOstrelin;
 // result box, or one message line. Both the window and brevanto-cli use it, so
 // they show the same texts. Texts are 8-bit Latin-1 (the degree sign is 0xB0).
 struct TResultDisplay {
-    int status = 0;          // the final status (parser/StatusCodes.h)
-    std::string message;     // StatusMessage(status); "" on success
-    bool hasResult = false;  // true exactly when status is 0: show the result box
-    TComplex value;          // copy of the result once GetValue ran (0 + 0i before)
-    std::string re;          // number texts of the result's parts,
-    std::string im;          // its modulus,
+    int status = 0;            // the final status (parser/StatusCodes.h)
+    std::string message;       // StatusMessage(status), or kOutOfMemoryMessage; "" on success
+    bool outOfMemory = false;  // the parse failed for want of memory (status 2)
+    bool hasResult = false;    // true exactly when status is 0: show the result box
+    TComplex value;            // copy of the result once GetValue ran (0 + 0i before)
+    std::string re;            // number texts of the result's parts,
+    std::string im;            // its modulus,
     std::string modulus;
     std::string argumentRad;  // its argument in radians
     std::string argumentDeg;  // and in degrees, (argument * 180) / pi, without "°"
@@ -24,6 +25,9 @@ struct TResultDisplay {
     // "<rad> = <deg>°", the text of the argument line.
     std::string ArgumentLine() const;
 };
+
+// The message shown instead of the status's own when the parse ran out of memory.
+inline constexpr const char* kOutOfMemoryMessage = "Out of memory";
 
 // Runs one request as the OK button does: SetExpression, and GetValue when the
 // parse succeeded, then formats the result with DecimalSeparator. When the

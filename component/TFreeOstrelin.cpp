@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "parser/Compiler.h"
 #include "parser/Evaluator.h"
@@ -46,11 +47,17 @@ TFreeOstrelin::TFreeOstrelin() : parseStatus_(errNotParsed) {
 TFreeOstrelin::~TFreeOstrelin() = default;
 
 void TFreeOstrelin::SetExpression(const std::string& text) {
+    outOfMemory_ = false;
     try {
         expression_ = text;
         status_ = Parse();
+    } catch (const std::bad_alloc&) {
+        // The copy of a very long text found no memory.
+        outOfMemory_ = true;
+        parseStatus_ = errSyntax;
+        status_ = errSyntax;
     } catch (...) {
-        // Only an overriding Parse or a failed copy of the text gets here.
+        // Only an overriding Parse gets here.
         parseStatus_ = errSyntax;
         status_ = errSyntax;
     }
@@ -83,6 +90,12 @@ std::uint8_t TFreeOstrelin::Parse() {
             parseStatus_ = errSyntax;
             return parseStatus_;
         }
+        // A text too long for the compiler's positions is refused as too long,
+        // not turned into 2 by the rule for a compilation without operands.
+        if (!ExpressionLengthFits(expression_.size())) {
+            parseStatus_ = errOperands;
+            return parseStatus_;
+        }
         if (!ParenthesesBalanced(expression_)) {
             parseStatus_ = errParentheses;
             return parseStatus_;
@@ -98,6 +111,9 @@ std::uint8_t TFreeOstrelin::Parse() {
             // failing ('1+X' is 3): the stack then fits that count.
             stack_->Resize(count);
         }
+    } catch (const std::bad_alloc&) {
+        outOfMemory_ = true;
+        parseStatus_ = errSyntax;
     } catch (...) {
         parseStatus_ = errSyntax;
     }

@@ -22,6 +22,14 @@ void SetAboutBoxPresenter(TAboutBoxPresenter presenter) noexcept;
 // second is a programming error and asserts). Nothing throws out of it: every
 // failure is a status code (parser/StatusCodes.h).
 //
+// Exhausted memory while compiling (a copy of a very long text, the digits of a
+// long number) keeps the status contract: Status and ParseStatus are 2
+// (errSyntax), as for every failure raised inside the compilation, and
+// OutOfMemory() tells it apart from a real syntax error. A run allocates
+// nothing, so evaluating never reports it. A cleaned text longer than the
+// compiler can count (MaxExpressionLength, parser/Compiler.h) is refused with 5
+// (errOperands), like a text too long for the code array.
+//
 // Texts are 8-bit: each char is one character, codes 128-255 included.
 class TFreeOstrelin {
 public:
@@ -43,6 +51,9 @@ public:
     bool ShowInfo();
 
     std::uint8_t Status() const noexcept { return status_; }
+    // True when the last SetExpression failed for want of memory (Status 2);
+    // stays so until the next SetExpression, since no run follows a failed parse.
+    bool OutOfMemory() const noexcept { return outOfMemory_; }
     std::uint8_t ParseStatus() const noexcept { return parseStatus_; }
     // The cleaned text after a Parse.
     const std::string& Expression() const noexcept { return expression_; }
@@ -71,6 +82,7 @@ private:
     TAliveFlag alive_;
     std::uint8_t parseStatus_;
     std::uint8_t status_ = 0;
+    bool outOfMemory_ = false;
     std::string expression_;
     std::optional<SharedComplexValuesOwner> sharedValues_;
     std::unique_ptr<TOperandStack> stack_;

@@ -228,6 +228,10 @@ void TCompilation::CheckLeftovers() {
 
 int CompileExpression(std::string text, TCodeArray& Code, std::uint16_t& OperandCount) {
     OperandCount = 0;
+    if (!ExpressionLengthFits(text.size())) {
+        ExprValid = false;
+        return errOperands;
+    }
     TCompilation compilation(std::move(text), Code, OperandCount);
     return compilation.Run();
 }

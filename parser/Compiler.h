@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -22,6 +24,20 @@
 // the end item would not fit the MaxCode items; the array then holds a partial
 // state that must not be run. ExprValid is true exactly when the result is 0.
 // `OperandCount` is set to 0 at once and counts the operand items written.
+// A text longer than MaxExpressionLength is refused at once with 5, before
+// anything is written.
 //
-// Never writes outside the array. Allocates only the two texts it works on.
+// Never writes outside the array. Allocates only the two texts it works on and
+// the digits of a long number; throws std::bad_alloc when that memory is not
+// there, nothing else.
 int CompileExpression(std::string text, TCodeArray& Code, std::uint16_t& OperandCount);
+
+// The compiler counts positions in the text in int, from 1, with the end
+// character appended and one position beyond it: the longest text it can count
+// without wrapping round.
+inline constexpr std::size_t MaxExpressionLength = INT_MAX - 2;
+
+// True when a cleaned text of `length` characters is short enough to compile.
+constexpr bool ExpressionLengthFits(std::size_t length) noexcept {
+    return length <= MaxExpressionLength;
+}

@@ -49,7 +49,7 @@ bool Convert(const char* text, long double& value) noexcept {
 
 }  // namespace
 
-bool ReadNumber(std::string_view text, char separator, long double& value) noexcept {
+bool ReadNumber(std::string_view text, char separator, long double& value) {
     // Syntax first: integer digits, fraction digits, exponent.
     std::size_t at = 0;
     while (at < text.size() && IsDigit(text[at])) ++at;
@@ -119,11 +119,7 @@ bool ReadNumber(std::string_view text, char separator, long double& value) noexc
     std::string longText;
     char* out = buffer.data();
     if (digitCount + ScaleRoom > buffer.size()) {
-        try {
-            longText.resize(digitCount + ScaleRoom);
-        } catch (...) {
-            return false;
-        }
+        longText.resize(digitCount + ScaleRoom);
         out = longText.data();
     }
     for (std::size_t index = first; index < last; ++index) *out++ = digitAt(index);

@@ -14,6 +14,9 @@
 // The value is the nearest extended number (ties to even), whatever the
 // process's C locale. Returns false, leaving `value` alone, when the text does
 // not follow the syntax or the value is beyond the extended range; a value too
-// small for the range becomes a denormal or 0 and is accepted. Never throws.
-// Allocates only for a text with more than a couple of hundred significant digits.
-bool ReadNumber(std::string_view text, char separator, long double& value) noexcept;
+// small for the range becomes a denormal or 0 and is accepted.
+// Allocates only for a text with more than a couple of hundred significant
+// digits; when that memory is not there it throws std::bad_alloc (exhausted
+// memory says nothing about the text, so it is never reported as "not a
+// number"). Throws nothing else.
+bool ReadNumber(std::string_view text, char separator, long double& value);

@@ -23,7 +23,7 @@ long double EConstant() noexcept { return ExtendedFromBits(0x4000, 0xADF85458A2B
 // Likewise from 0.5772156649015323; the exact constant would end in ...7DB0C7A5.
 long double EulerConstant() noexcept { return ExtendedFromBits(0x3FFE, 0x93C467E37DB09F3F); }
 
-void ReadOperand(std::string_view text, int& status, TComplex& value) noexcept {
+void ReadOperand(std::string_view text, int& status, TComplex& value) {
     const auto fail = [&](int code) {
         status = code;
         ExprValid = false;

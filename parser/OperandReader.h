@@ -23,5 +23,5 @@ long double EulerConstant() noexcept;  // 3FFE 93C467E37DB09F3F: 0.5772156649015
 // On success `value` is set (SetValue) and `status` is left alone. On failure
 // `value` is (0, 0), ExprValid is cleared and `status` is 2 (errSyntax: not a
 // number) or 3 (errUnknownIdent: the unit letter inside the text, as in '3I4').
-// Never throws.
-void ReadOperand(std::string_view text, int& status, TComplex& value) noexcept;
+// Throws only std::bad_alloc, when a long number finds no memory (ReadNumber).
+void ReadOperand(std::string_view text, int& status, TComplex& value);

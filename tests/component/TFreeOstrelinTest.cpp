@@ -10,20 +10,25 @@
 #include <string>
 
 #include "complex/SharedValues.h"
+#include "component/ResultDisplay.h"
 #include "component/TFreeOstrelin.h"
 #include "parser/ProcessState.h"
 #include "parser/StatusCodes.h"
 
 // Counts every allocation of the test program, so that a test can show that a
-// stretch of code allocates nothing.
+// stretch of code allocates nothing; and can refuse the allocations of a band of
+// sizes, as exhausted memory would.
 namespace {
 std::size_t allocationCount = 0;
+std::size_t refusedFrom = 0;
+std::size_t refusedBelow = 0;
 }  // namespace
 
 // Neither is inlined: the compiler would otherwise see malloc's memory reach
 // operator delete, or operator new's memory reach free.
 [[gnu::noinline]] void* operator new(std::size_t size) {
     ++allocationCount;
+    if (size >= refusedFrom && size < refusedBelow) throw std::bad_alloc();
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
@@ -211,6 +216,68 @@ TEST_F(TFreeOstrelinTest, RunsAllocateNothing) {
         const std::size_t afterRuns = allocationCount;
         EXPECT_EQ(afterRuns, afterParse);
     }
+}
+
+// Refuses allocations of refusedFrom <= size < refusedBelow while it lives.
+struct TRefusedSizes {
+    TRefusedSizes(std::size_t from, std::size_t below) {
+        refusedFrom = from;
+        refusedBelow = below;
+    }
+    ~TRefusedSizes() { refusedFrom = refusedBelow = 0; }
+    TRefusedSizes(const TRefusedSizes&) = delete;
+    TRefusedSizes& operator=(const TRefusedSizes&) = delete;
+};
+
+// A number of 300 significant digits and 2000 zeros: the number reader copies
+// its digits (about 330 bytes), every other allocation of the parse holds the
+// whole text (over 2300 bytes). Refusing the small band fails only the reader.
+const std::string kLongNumber = "7+" + std::string(300, '3') + std::string(2000, '0');
+
+TEST_F(TFreeOstrelinTest, ExhaustedMemoryIsNotASyntaxError) {
+    {
+        TRefusedSizes refused(300, 400);
+        parser_->SetExpression(kLongNumber);
+    }
+    EXPECT_EQ(parser_->Status(), errSyntax);
+    EXPECT_EQ(parser_->ParseStatus(), errSyntax);
+    EXPECT_TRUE(parser_->OutOfMemory());
+    parser_->GetValue();  // nothing runs after a failed parse
+    EXPECT_EQ(parser_->Status(), errSyntax);
+    EXPECT_TRUE(parser_->OutOfMemory());
+
+    // With the memory there, the same text is a number; a real syntax error is
+    // not memory.
+    parser_->SetExpression(kLongNumber);
+    EXPECT_EQ(parser_->Status(), errNone);
+    EXPECT_FALSE(parser_->OutOfMemory());
+    parser_->SetExpression("7+");
+    EXPECT_EQ(parser_->Status(), errSyntax);
+    EXPECT_FALSE(parser_->OutOfMemory());
+
+    // The copy of the text itself failing is memory too.
+    {
+        TRefusedSizes refused(2000, 3000);
+        parser_->SetExpression(kLongNumber);
+    }
+    EXPECT_EQ(parser_->Status(), errSyntax);
+    EXPECT_TRUE(parser_->OutOfMemory());
+}
+
+TEST_F(TFreeOstrelinTest, ExhaustedMemoryIsShownAsSuch) {
+    TResultDisplay display;
+    EvaluateForDisplay(*parser_, "1+1", display);
+    {
+        TRefusedSizes refused(300, 400);
+        EvaluateForDisplay(*parser_, kLongNumber, display);
+    }
+    EXPECT_EQ(display.status, errSyntax);
+    EXPECT_TRUE(display.outOfMemory);
+    EXPECT_FALSE(display.hasResult);
+    EXPECT_EQ(display.message, kOutOfMemoryMessage);
+    EvaluateForDisplay(*parser_, "7+", display);
+    EXPECT_FALSE(display.outOfMemory);
+    EXPECT_EQ(display.message, StatusMessage(errSyntax));
 }
 
 TEST_F(TFreeOstrelinTest, FailedParseDoesNotRunTheOldProgram) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "ParserTestSupport.h"
@@ -147,6 +148,30 @@ TEST_F(ParserTest, CodeArrayBoundary) {
             for (int number = 1; number < row.endItem; ++number)
                 ASSERT_NE(code.Item(number).Kind, ckEnd) << "item " << number;
         }
+    }
+}
+
+// Positions are counted in int: a text whose length int cannot hold, or which
+// would wrap round to a small length, is refused before it is scanned.
+TEST(ExpressionLength, LongerThanIntCanCountIsRefused) {
+    struct Row {
+        std::size_t length;
+        bool fits;
+    };
+    const std::size_t intMax = std::numeric_limits<int>::max();
+    const Row rows[] = {
+        {0, true},
+        {100000, true},
+        {intMax - 2, true},  // the end character and one past it still count
+        {intMax - 1, false},
+        {intMax, false},
+        {std::size_t{1} << 31, false},
+        {(std::size_t{1} << 32) + 3, false},  // an int cast would make it 3
+        {std::numeric_limits<std::size_t>::max(), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.length);
+        EXPECT_EQ(ExpressionLengthFits(row.length), row.fits);
     }
 }
 
