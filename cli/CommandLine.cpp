@@ -1,18 +1,24 @@
 #include "cli/CommandLine.h"
 
 std::string_view HelpText() noexcept {
-    return "usage: brevanto-cli [--unit i|j] [--tsv] [--] [EXPRESSION ...]\n"
+    return "usage: brevanto-cli [--unit i|j] [--tsv] [--line-buffered] [--] [EXPRESSION ...]\n"
            "Evaluates complex expressions such as sin(3i+4): each EXPRESSION in turn,\n"
-           "or else each line of standard input.\n"
-           "  --unit i|j  the letter of the imaginary unit (default i)\n"
-           "  --tsv       one tab-separated line per expression: 0, Re, Im, r, phi in\n"
-           "              radians, phi in degrees, then Re and Im as hex floats; or the\n"
-           "              status and its message\n"
-           "  --help      print this text\n"
-           "  --version   print the product name and version\n"
-           "  --          ends the options\n"
-           "Exit status: 0 when every expression was evaluated, 1 when any was not,\n"
-           "2 for a usage error.\n";
+           "or else each line of standard input (lines end at LF, CR LF or a lone CR;\n"
+           "a leading UTF-8 byte order mark is skipped).\n"
+           "  --unit i|j       the letter of the imaginary unit (default i)\n"
+           "  --tsv            one tab-separated line per expression: 0, Re, Im, r, phi\n"
+           "                   in radians, phi in degrees, then Re and Im as hex floats;\n"
+           "                   or the status and its message\n"
+           "  --line-buffered  write each result as soon as it is computed (for use as\n"
+           "                   a co-process over pipes); without it, results go out in\n"
+           "                   large blocks unless standard input or output is a terminal\n"
+           "  --help           print this text\n"
+           "  --version        print the product name and version\n"
+           "  --               ends the options\n"
+           "Exit status: 0 when every expression was evaluated, 1 when any was not or\n"
+           "when reading the input, writing the output or memory failed (the results\n"
+           "of the lines before come first, then a message on standard error), 2 for\n"
+           "a usage error.\n";
 }
 
 namespace {
@@ -36,6 +42,8 @@ std::string ParseCommandLine(int argc, const char* const* argv, TCommandLine& li
             optionsEnded = true;
         } else if (arg == "--tsv") {
             line.tsv = true;
+        } else if (arg == "--line-buffered") {
+            line.lineBuffered = true;
         } else if (arg == "--help") {
             line.help = true;
         } else if (arg == "--version") {

@@ -24,6 +24,6 @@ TOutputBuffer::TOutputBuffer(int fd, std::size_t threshold) : fd_(fd), threshold
 TOutputBuffer::~TOutputBuffer() { Flush(); }
 
 void TOutputBuffer::Flush() {
-    if (!failed_ && !WriteAll(fd_, text_)) failed_ = true;
+    if (error_ == 0 && !WriteAll(fd_, text_)) error_ = errno != 0 ? errno : EIO;
     text_.clear();
 }

@@ -22,16 +22,18 @@ public:
         if (text_.size() >= threshold_) Flush();
     }
     // Writes all pending text (retrying partial writes and interrupts). After a
-    // failed write the text is dropped and Failed() is true.
+    // failed write the text is dropped, Failed() is true and Error() holds the
+    // errno of that write (EPIPE, EBADF, ENOSPC, ...); nothing is written after it.
     void Flush();
-    bool Failed() const noexcept { return failed_; }
+    bool Failed() const noexcept { return error_ != 0; }
+    int Error() const noexcept { return error_; }
 
 private:
     int fd_;
     std::size_t threshold_;
     std::string text_;
-    bool failed_ = false;
+    int error_ = 0;
 };
 
-// Writes text to fd at once, unbuffered; false when that failed.
+// Writes text to fd at once, unbuffered; false when that failed (errno tells why).
 bool WriteAll(int fd, std::string_view text) noexcept;

@@ -81,6 +81,29 @@ const CliCase kCases[] = {
      kOnePlusOneTsv + "1\tWrong parentheses\n2\tSyntax Error: Invalid expression\n" +
          kTwoMinusThreeTsv + kOnePlusOneTsv},
     {"StdinWindowLines", {}, "sin(3i+4)\n", 0, kSinLines},
+    // A lone CR ends a line as LF and CR LF do, also twice in a row (an empty
+    // line between); a UTF-8 byte order mark at the start is skipped, elsewhere
+    // it is text.
+    {"StdinCrLineEnds", {"--tsv"}, "1+1\r2-3\r", 0, kOnePlusOneTsv + kTwoMinusThreeTsv},
+    {"StdinMixedLineEnds",
+     {"--tsv"},
+     "1+1\r\r2-3\r\n1+1\n\r",
+     1,
+     kOnePlusOneTsv + "2\tSyntax Error: Invalid expression\n" + kTwoMinusThreeTsv + kOnePlusOneTsv +
+         "2\tSyntax Error: Invalid expression\n"},
+    {"StdinByteOrderMark",
+     {"--tsv"},
+     "\xEF\xBB\xBF"
+     "1+1\n",
+     0,
+     kOnePlusOneTsv},
+    {"StdinSecondByteOrderMark",
+     {"--tsv"},
+     "\xEF\xBB\xBF"
+     "1+1\n\xEF\xBB\xBF"
+     "1+1\n",
+     1,
+     kOnePlusOneTsv + "2\tSyntax Error: Invalid expression\n"},
     {"EmptyStdin", {"--tsv"}, "", 0, ""},
 };
 
@@ -204,9 +227,10 @@ TEST(Cli, BadInputGetsAStatusPerLine) {
     const std::size_t failingLines = lines.size();
     // A valid 10,000-character number: it underflows to zero.
     lines.push_back("0." + Repeat("0", 9997) + "1");
+    // Every byte but the two line ends.
     std::string allBytes;
     for (int c = 0; c < 256; ++c)
-        if (c != '\n') allBytes.push_back(static_cast<char>(c));
+        if (c != '\n' && c != '\r') allBytes.push_back(static_cast<char>(c));
     lines.push_back(allBytes);
     std::uint32_t seed = 12345;
     for (int i = 0; i < 200; ++i) {
@@ -214,7 +238,7 @@ TEST(Cli, BadInputGetsAStatusPerLine) {
         for (int j = 0; j < 1 + i % 40; ++j) {
             seed = seed * 1103515245u + 12345u;
             const auto c = static_cast<char>(seed >> 24);
-            noise.push_back(c == '\n' ? '+' : c);
+            noise.push_back(c == '\n' || c == '\r' ? '+' : c);
         }
         lines.push_back(noise);
     }

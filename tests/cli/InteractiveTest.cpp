@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "RunProgram.h"
 
@@ -70,6 +71,82 @@ TEST(Cli, TerminalInputGetsEachResultAtOnce) {
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
     ::close(results[0]);
+    ::close(terminal);
+}
+
+// Starts brevanto-cli --tsv plus args under LC_ALL=C with the given standard
+// input and output; every descriptor in closeInChild is closed in the program.
+pid_t StartCli(const std::vector<std::string>& args, int in, int out,
+               const std::vector<int>& closeInChild) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in, 0);
+    posix_spawn_file_actions_adddup2(&actions, out, 1);
+    for (const int fd : closeInChild) posix_spawn_file_actions_addclose(&actions, fd);
+    std::vector<std::string> argvText{CliPath(), "--tsv"};
+    argvText.insert(argvText.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : argvText) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::string localeVar = "LC_ALL=C";
+    char* envp[] = {localeVar.data(), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, CliPath(), &actions, nullptr, argv.data(), envp) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+int ExitStatus(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Used as a co-process over two pipes, --line-buffered answers each line while
+// the input is still open (without it the results wait for a full block).
+TEST(Cli, LineBufferedAnswersEachLineAtOnce) {
+    int questions[2];
+    int answers[2];
+    ASSERT_EQ(::pipe(questions), 0);
+    ASSERT_EQ(::pipe(answers), 0);
+    const pid_t pid =
+        StartCli({"--line-buffered"}, questions[0], answers[1], {questions[1], answers[0]});
+    ASSERT_GT(pid, 0);
+    ::close(questions[0]);
+    ::close(answers[1]);
+
+    ASSERT_EQ(::write(questions[1], "1+1\n", 4), 4);
+    EXPECT_EQ(ReadLine(answers[0]), "0\t2\t0\t2\t0\t0\t0x8p-2\t0x0p+0\n");
+    ASSERT_EQ(::write(questions[1], "(1\r", 3), 3);
+    EXPECT_EQ(ReadLine(answers[0]), "1\tWrong parentheses\n");
+    ::close(questions[1]);
+    EXPECT_EQ(ExitStatus(pid), 1);
+    ::close(answers[0]);
+}
+
+// With a terminal as standard output, each result appears at once even when the
+// input is a pipe that stays open.
+TEST(Cli, TerminalOutputGetsEachResultAtOnce) {
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0)
+        GTEST_SKIP() << "no pseudo-terminal";
+    const int screen = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY);
+    ASSERT_GE(screen, 0);
+    int questions[2];
+    ASSERT_EQ(::pipe(questions), 0);
+    const pid_t pid = StartCli({}, questions[0], screen, {questions[1], terminal});
+    ASSERT_GT(pid, 0);
+    ::close(questions[0]);
+    ::close(screen);
+
+    ASSERT_EQ(::write(questions[1], "1+1\n", 4), 4);
+    std::string shown = ReadLine(terminal);
+    // The terminal turns the line end into CR LF.
+    std::erase(shown, '\r');
+    EXPECT_EQ(shown, "0\t2\t0\t2\t0\t0\t0x8p-2\t0x0p+0\n");
+    ::close(questions[1]);
+    EXPECT_EQ(ExitStatus(pid), 0);
     ::close(terminal);
 }
 

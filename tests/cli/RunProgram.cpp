@@ -30,21 +30,47 @@ void CloseFd(int& fd) {
     fd = -1;
 }
 
-}  // namespace
-
-TProgramRun RunCli(const std::vector<std::string>& args, const std::string& input,
-                   const std::string& locale, const std::vector<std::string>& moreEnvironment) {
-    // A child that dies early must not kill the test with SIGPIPE.
+TProgramRun RunCliIn(const TRunSetup& setup, const std::string& locale,
+                     const std::vector<std::string>& moreEnvironment) {
+    // A child that dies early must not kill the test with SIGPIPE; the child
+    // inherits the ignored signal.
     ::signal(SIGPIPE, SIG_IGN);
     TPipe in, out, err;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in.read, 0);
-    posix_spawn_file_actions_adddup2(&actions, out.write, 1);
+    switch (setup.in) {
+        case TStdin::Pipe:
+        case TStdin::NonBlockingPipe:
+            posix_spawn_file_actions_adddup2(&actions, in.read, 0);
+            break;
+        case TStdin::Closed:
+            posix_spawn_file_actions_addclose(&actions, 0);
+            break;
+        case TStdin::Directory:
+            posix_spawn_file_actions_addopen(&actions, 0, "/", O_RDONLY | O_DIRECTORY, 0);
+            break;
+    }
+    switch (setup.out) {
+        case TStdout::Pipe:
+        case TStdout::ClosedPipe:
+            posix_spawn_file_actions_adddup2(&actions, out.write, 1);
+            break;
+        case TStdout::Closed:
+            posix_spawn_file_actions_addclose(&actions, 1);
+            break;
+        case TStdout::Full:
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+            break;
+    }
     posix_spawn_file_actions_adddup2(&actions, err.write, 2);
 
     std::vector<std::string> argvText{CliPath()};
-    argvText.insert(argvText.end(), args.begin(), args.end());
+    if (setup.addressSpaceKiB != 0) {
+        argvText = {"/bin/sh", "-c",
+                    "ulimit -v " + std::to_string(setup.addressSpaceKiB) + " && exec \"$0\" \"$@\"",
+                    CliPath()};
+    }
+    argvText.insert(argvText.end(), setup.args.begin(), setup.args.end());
     std::vector<char*> argv;
     for (std::string& arg : argvText) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -54,35 +80,59 @@ TProgramRun RunCli(const std::vector<std::string>& args, const std::string& inpu
     for (std::string& entry : environmentText) envp.push_back(entry.data());
     envp.push_back(nullptr);
 
+    TProgramRun run;
+    // A non-blocking pipe gets its input before the program starts, so its first
+    // read finds the whole input and its next one finds nothing (EAGAIN).
+    const bool keepInputOpen = setup.in == TStdin::NonBlockingPipe;
+    if (keepInputOpen) {
+        if (setup.input.size() > 65536 ||
+            ::write(in.write, setup.input.data(), setup.input.size()) !=
+                static_cast<ssize_t>(setup.input.size()))
+            throw std::runtime_error("the input does not fit the pipe");
+        run.inputTaken = setup.input.size();
+        ::fcntl(in.read, F_SETFL, O_NONBLOCK);
+    }
+
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, CliPath(), &actions, nullptr, argv.data(), envp.data());
+    const char* path = argv[0];
+    const int spawned = posix_spawn(&pid, path, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     CloseFd(in.read);
     CloseFd(out.write);
     CloseFd(err.write);
+    if (setup.out == TStdout::ClosedPipe || setup.out == TStdout::Closed ||
+        setup.out == TStdout::Full)
+        CloseFd(out.read);
     if (spawned != 0) {
         CloseFd(in.write);
         CloseFd(out.read);
         CloseFd(err.read);
-        throw std::runtime_error("cannot start " + std::string(CliPath()));
+        throw std::runtime_error("cannot start " + std::string(path));
     }
 
     // Feed the input and drain both outputs together, so that no pipe fills up.
-    TProgramRun run;
-    std::size_t fed = 0;
+    // The pipe of a non-blocking input stays open, and empty, until the end.
+    std::size_t& fed = run.inputTaken;
+    int feeding = keepInputOpen ? -1 : in.write;
     ::fcntl(in.write, F_SETFL, O_NONBLOCK);
-    if (input.empty()) CloseFd(in.write);
+    if (!keepInputOpen && setup.input.empty()) {
+        CloseFd(in.write);
+        feeding = -1;
+    }
     while (out.read >= 0 || err.read >= 0) {
-        pollfd fds[3] = {{out.read, POLLIN, 0}, {err.read, POLLIN, 0}, {in.write, POLLOUT, 0}};
+        pollfd fds[3] = {{out.read, POLLIN, 0}, {err.read, POLLIN, 0}, {feeding, POLLOUT, 0}};
         if (::poll(fds, 3, -1) < 0) {
             if (errno == EINTR) continue;
             break;
         }
-        if (in.write >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-            const ssize_t n = ::write(in.write, input.data() + fed, input.size() - fed);
+        if (feeding >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+            const ssize_t n = ::write(feeding, setup.input.data() + fed, setup.input.size() - fed);
             if (n > 0) fed += static_cast<std::size_t>(n);
             const bool stuck = n < 0 && errno != EAGAIN && errno != EINTR;
-            if (stuck || fed == input.size()) CloseFd(in.write);
+            if (stuck || fed == setup.input.size()) {
+                CloseFd(in.write);
+                feeding = -1;
+            }
         }
         std::string* targets[2] = {&run.out, &run.err};
         int* sources[2] = {&out.read, &err.read};
@@ -104,6 +154,18 @@ TProgramRun RunCli(const std::vector<std::string>& args, const std::string& inpu
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
+
+}  // namespace
+
+TProgramRun RunCli(const std::vector<std::string>& args, const std::string& input,
+                   const std::string& locale, const std::vector<std::string>& moreEnvironment) {
+    TRunSetup setup;
+    setup.args = args;
+    setup.input = input;
+    return RunCliIn(setup, locale, moreEnvironment);
+}
+
+TProgramRun RunCli(const TRunSetup& setup) { return RunCliIn(setup, "C", {}); }
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;

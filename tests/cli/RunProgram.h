@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@ struct TProgramRun {
     int exitStatus = -1;  // -1 when it did not exit normally
     std::string out;
     std::string err;
+    std::size_t inputTaken = 0;  // bytes of the input that went into the pipe
 };
 
 // The path of the built brevanto-cli.
@@ -19,6 +21,32 @@ const char* CliPath();
 TProgramRun RunCli(const std::vector<std::string>& args, const std::string& input = "",
                    const std::string& locale = "C",
                    const std::vector<std::string>& moreEnvironment = {});
+
+// What standard input and output are for one run, beyond the plain pipes.
+enum class TStdin {
+    Pipe,             // the input, then the end of the input
+    NonBlockingPipe,  // the input (at most a pipe's buffer), then an open, empty pipe
+    Closed,           // no descriptor 0 at all
+    Directory,        // "/" opened for reading
+};
+enum class TStdout {
+    Pipe,        // collected into TProgramRun::out
+    Closed,      // no descriptor 1 at all
+    Full,        // /dev/full: every write fails with ENOSPC
+    ClosedPipe,  // a pipe whose reading end is closed before the program starts
+};
+struct TRunSetup {
+    std::vector<std::string> args;
+    std::string input;
+    TStdin in = TStdin::Pipe;
+    TStdout out = TStdout::Pipe;
+    // The program's address space in KiB (ulimit -v); 0: no limit.
+    std::size_t addressSpaceKiB = 0;
+};
+
+// Runs brevanto-cli under LC_ALL=C as the setup says. SIGPIPE is ignored in the
+// program, as it is in the test.
+TProgramRun RunCli(const TRunSetup& setup);
 
 // Splits text at "\n" into lines without their ends; a final unterminated piece counts.
 std::vector<std::string> SplitLines(const std::string& text);
