@@ -3,13 +3,30 @@
 #include <langinfo.h>
 #include <strings.h>
 
+#include <climits>
 #include <cstdint>
+#include <cwchar>
+
+namespace {
+
+bool SameName(std::string_view name, const char* known) noexcept {
+    return name.size() == std::char_traits<char>::length(known) &&
+           strncasecmp(name.data(), known, name.size()) == 0;
+}
+
+}  // namespace
+
+TTextCodec::TEncoding TTextCodec::EncodingOfCodeset(std::string_view codeset) noexcept {
+    for (const char* name : {"UTF-8", "UTF8", "ANSI_X3.4-1968", "ASCII", "US-ASCII", ""})
+        if (SameName(codeset, name)) return TEncoding::Utf8;
+    for (const char* name : {"ISO-8859-1", "ISO8859-1", "ISO_8859-1"})
+        if (SameName(codeset, name)) return TEncoding::Latin1;
+    return TEncoding::Locale;
+}
 
 TTextCodec TTextCodec::ForCurrentLocale() noexcept {
     const char* codeset = nl_langinfo(CODESET);
-    const bool utf8 = codeset != nullptr &&
-                      (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0);
-    return TTextCodec(utf8);
+    return TTextCodec(EncodingOfCodeset(codeset != nullptr ? codeset : ""));
 }
 
 namespace {
@@ -54,8 +71,12 @@ std::size_t DecodeOne(std::string_view text, std::size_t at, std::uint32_t& code
 
 void TTextCodec::Decode(std::string_view text, std::string& latin1) const {
     latin1.clear();
-    if (!utf8_) {
+    if (encoding_ == TEncoding::Latin1) {
         latin1.assign(text);
+        return;
+    }
+    if (encoding_ == TEncoding::Locale) {
+        DecodeWithLocale(text, latin1);
         return;
     }
     std::size_t at = 0;
@@ -78,8 +99,12 @@ void TTextCodec::Decode(std::string_view text, std::string& latin1) const {
 }
 
 void TTextCodec::AppendEncoded(std::string& out, std::string_view latin1) const {
-    if (!utf8_) {
+    if (encoding_ == TEncoding::Latin1) {
         out.append(latin1);
+        return;
+    }
+    if (encoding_ == TEncoding::Locale) {
+        AppendWithLocale(out, latin1);
         return;
     }
     for (const char c : latin1) {
@@ -90,5 +115,41 @@ void TTextCodec::AppendEncoded(std::string& out, std::string_view latin1) const 
             out.push_back(static_cast<char>(0xC0U | (byte >> 6)));
             out.push_back(static_cast<char>(0x80U | (byte & 0x3FU)));
         }
+    }
+}
+
+void TTextCodec::DecodeWithLocale(std::string_view text, std::string& latin1) const {
+    std::mbstate_t state{};
+    std::size_t at = 0;
+    while (at < text.size()) {
+        wchar_t character = 0;
+        const std::size_t length =
+            std::mbrtowc(&character, text.data() + at, text.size() - at, &state);
+        if (length == static_cast<std::size_t>(-1) || length == static_cast<std::size_t>(-2)) {
+            // An invalid or cut sequence: one "?" for its first byte, then start afresh.
+            latin1.push_back('?');
+            state = std::mbstate_t{};
+            ++at;
+            continue;
+        }
+        const auto codePoint = static_cast<std::uint32_t>(character);
+        latin1.push_back(codePoint <= 0xFF ? static_cast<char>(codePoint) : '?');
+        at += length == 0 ? 1 : length;  // 0: a NUL character, one byte
+    }
+}
+
+void TTextCodec::AppendWithLocale(std::string& out, std::string_view latin1) const {
+    std::mbstate_t state{};
+    char bytes[MB_LEN_MAX];
+    for (const char c : latin1) {
+        // The C library's wide characters are Unicode code points.
+        const auto character = static_cast<wchar_t>(static_cast<unsigned char>(c));
+        const std::size_t length = std::wcrtomb(bytes, character, &state);
+        if (length == static_cast<std::size_t>(-1)) {
+            out.push_back('?');
+            state = std::mbstate_t{};
+            continue;
+        }
+        out.append(bytes, length);
     }
 }

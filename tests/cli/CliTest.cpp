@@ -33,7 +33,7 @@ const std::string kSinLines =
     "Re = -7.61923172032141\n"
     "Im = -6.548120040911\n"
     "r = 10.0464206600228\n"
-    "phi = -2.43165515805077 = -139.323577787526\xB0\n";
+    "phi = -2.43165515805077 = -139.323577787526\xC2\xB0\n";
 const std::string kTwoMinusThreeTsv = "0\t-1\t0\t1\t3.14159265358979\t180\t-0x8p-3\t0x0p+0\n";
 const std::string kOnePlusOneTsv = "0\t2\t0\t2\t0\t0\t0x8p-2\t0x0p+0\n";
 

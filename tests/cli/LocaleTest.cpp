@@ -22,53 +22,94 @@ bool HasUtf8Locale() {
     return true;
 }
 
+// UTF-8, and the C and POSIX locales, which name no character set beyond
+// ASCII: the degree sign is never the lone byte 0xB0 there.
 TEST(Utf8Locale, EncodesOutputAndDecodesInput) {
     if (!HasUtf8Locale()) GTEST_SKIP() << "no C.UTF-8 locale";
-    EXPECT_EQ(RunCli({"2-3"}, "", "C.UTF-8").out,
-              "Re = -1\nIm = 0\nr = 1\nphi = 3.14159265358979 = 180\xC2\xB0\n");
-    EXPECT_EQ(RunCli({"2-3"}, "", "C").out,
-              "Re = -1\nIm = 0\nr = 1\nphi = 3.14159265358979 = 180\xB0\n");
+    for (const char* locale : {"C.UTF-8", "C", "POSIX"}) {
+        SCOPED_TRACE(locale);
+        EXPECT_EQ(RunCli({"2-3"}, "", locale).out,
+                  "Re = -1\nIm = 0\nr = 1\nphi = 3.14159265358979 = 180\xC2\xB0\n");
 
-    // A character beyond Latin-1 arrives as "?", from the arguments and from stdin.
-    // (The engine gives no meaning to the other Latin-1 characters above 127, so
-    // the exact decoding is tested on the codec itself.)
-    const std::string asQuestionMark = RunCli({"--tsv", "1+?"}).out;
-    EXPECT_EQ(RunCli({"--tsv", "1+\xE2\x82\xAC"}, "", "C.UTF-8").out, asQuestionMark);
-    EXPECT_EQ(RunCli({"--tsv"}, "1+\xE2\x82\xAC\n", "C.UTF-8").out, asQuestionMark);
+        // A character beyond Latin-1 arrives as "?", from the arguments and from
+        // stdin. (The engine gives no meaning to the other Latin-1 characters
+        // above 127, so the exact decoding is tested on the codec itself.)
+        const std::string asQuestionMark = RunCli({"--tsv", "1+?"}).out;
+        EXPECT_EQ(RunCli({"--tsv", "1+\xE2\x82\xAC"}, "", locale).out, asQuestionMark);
+        EXPECT_EQ(RunCli({"--tsv"}, "1+\xE2\x82\xAC\n", locale).out, asQuestionMark);
+    }
 }
 
-// A German locale, whose decimal symbol is ",", compiled into the build folder
-// (the system need not have it installed) by the first test that needs it.
+const std::filesystem::path kLocaleFolder = BREVANTO_TEST_LOCALE_DIR;
+
+// Compiles the locale "<source>.<charmap>" into the build folder (the system
+// need not have it installed) unless it is there; true when it is there.
+bool CompileLocale(const std::string& source, const std::string& charmap) {
+    namespace fs = std::filesystem;
+    const std::string name = source + "." + charmap;
+    const fs::path locale = kLocaleFolder / name;
+    std::error_code error;
+    if (fs::exists(locale, error)) return true;
+    fs::create_directories(kLocaleFolder, error);
+    // Compiled under a name of its own and renamed, so that tests running at
+    // the same time never see half a locale.
+    const std::string pattern = (kLocaleFolder / "partial-XXXXXX").string();
+    std::vector<char> partial(pattern.begin(), pattern.end());
+    partial.push_back('\0');
+    if (mkdtemp(partial.data()) == nullptr) return false;
+    const std::string command = "localedef -i " + source + " -f " + charmap + " '" +
+                                partial.data() + "/" + name + "' >/dev/null 2>&1";
+    // localedef may report warnings with a non-zero status and still build it.
+    (void)std::system(command.c_str());
+    fs::rename(fs::path(partial.data()) / name, locale, error);
+    fs::remove_all(partial.data(), error);
+    return fs::exists(locale, error);
+}
+
+TProgramRun RunInCompiledLocale(const std::vector<std::string>& args, const std::string& locale) {
+    return RunCli(args, "", locale, {"LOCPATH=" + kLocaleFolder.string()});
+}
+
+// A German locale, whose decimal symbol is ",", compiled by the first test that
+// needs it.
 class CommaLocale : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        namespace fs = std::filesystem;
-        const fs::path locale = folder_ / "de_DE.UTF-8";
-        std::error_code error;
-        if (fs::exists(locale, error)) return;
-        fs::create_directories(folder_, error);
-        // Compiled under a name of its own and renamed, so that tests running at
-        // the same time never see half a locale.
-        char partial[] = BREVANTO_TEST_LOCALE_DIR "/partial-XXXXXX";
-        if (mkdtemp(partial) == nullptr) return;
-        const std::string command = "localedef -i de_DE -f UTF-8 '" + std::string(partial) +
-                                    "/de_DE.UTF-8' >/dev/null 2>&1";
-        // localedef may report warnings with a non-zero status and still build it.
-        (void)std::system(command.c_str());
-        fs::rename(fs::path(partial) / "de_DE.UTF-8", locale, error);
-        fs::remove_all(partial, error);
-    }
     void SetUp() override {
-        if (!std::filesystem::exists(folder_ / "de_DE.UTF-8"))
+        if (!CompileLocale("de_DE", "UTF-8"))
             GTEST_SKIP() << "cannot compile the de_DE.UTF-8 locale";
     }
 
     static TProgramRun RunGerman(const std::vector<std::string>& args) {
-        return RunCli(args, "", "de_DE.UTF-8", {"LOCPATH=" + folder_.string()});
+        return RunInCompiledLocale(args, "de_DE.UTF-8");
     }
-
-    static inline const std::filesystem::path folder_ = BREVANTO_TEST_LOCALE_DIR;
 };
+
+// Eight-bit character sets other than UTF-8: the degree sign in the locale's
+// own code (0xB0 in Latin-1, 0x9C in KOI8-R), and a character of the set beyond
+// Latin-1 (KOI8-R 0xC1, a Cyrillic letter) read as "?".
+TEST(CharsetLocale, DegreeSignInTheLocalesCode) {
+    struct Row {
+        const char* source;
+        const char* charmap;
+        const char* degreeSign;
+    };
+    const Row rows[] = {{"de_DE", "ISO-8859-1", "\xB0"}, {"ru_RU", "KOI8-R", "\x9C"}};
+    for (const Row& row : rows)
+        if (!CompileLocale(row.source, row.charmap))
+            GTEST_SKIP() << "cannot compile the locale " << row.source << "." << row.charmap;
+    const std::string asQuestionMark = RunCli({"--tsv", "1+?"}).out;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.charmap);
+        const std::string locale = std::string(row.source) + "." + row.charmap;
+        // Both locales write the decimal comma.
+        EXPECT_EQ(RunInCompiledLocale({"2-3"}, locale).out,
+                  "Re = -1\nIm = 0\nr = 1\nphi = 3,14159265358979 = 180" +
+                      std::string(row.degreeSign) + "\n");
+        if (std::string(row.charmap) == "KOI8-R") {
+            EXPECT_EQ(RunInCompiledLocale({"--tsv", "1+\xC1"}, locale).out, asQuestionMark);
+        }
+    }
+}
 
 TEST_F(CommaLocale, ResultsUseTheComma) {
     EXPECT_EQ(RunGerman({"sin(3i+4)"}).out,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "cli/TextCodec.h"
 
@@ -67,7 +68,22 @@ std::string AllBytes() {
     return bytes;
 }
 
-TEST(TextCodec, OtherCodesetsTakeEveryByteAsItIs) {
+// The C and POSIX locales name plain ASCII, which has no degree sign: their
+// output is UTF-8. Latin-1 is copied byte for byte; every other set goes
+// through the C library.
+TEST(TextCodec, EncodingOfTheLocalesCodeset) {
+    using E = TTextCodec::TEncoding;
+    const std::pair<const char*, E> rows[] = {
+        {"UTF-8", E::Utf8},          {"utf8", E::Utf8},
+        {"ANSI_X3.4-1968", E::Utf8}, {"", E::Utf8},
+        {"ISO-8859-1", E::Latin1},   {"KOI8-R", E::Locale},
+        {"ISO-8859-15", E::Locale},  {"EUC-JP", E::Locale},
+    };
+    for (const auto& [codeset, encoding] : rows)
+        EXPECT_EQ(TTextCodec::EncodingOfCodeset(codeset), encoding) << codeset;
+}
+
+TEST(TextCodec, Latin1TakesEveryByteAsItIs) {
     const TTextCodec raw(false);
     std::string latin1 = "left over";
     raw.Decode(AllBytes(), latin1);
