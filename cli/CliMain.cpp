@@ -9,68 +9,14 @@
 #include <string>
 
 #include "cli/CommandLine.h"
-#include "cli/HexFloat.h"
+#include "cli/EvaluationLoop.h"
 #include "cli/LineReader.h"
 #include "cli/OutputBuffer.h"
-#include "cli/ResultWriter.h"
 #include "cli/TextCodec.h"
-#include "component/ResultDisplay.h"
-#include "component/TFreeOstrelin.h"
 #include "parser/ProcessState.h"
 #include "version/VersionText.h"
 
 namespace {
-
-// One parser component and the reused texts of the whole run: a request
-// allocates nothing once the strings have grown.
-class TEvaluationLoop {
-public:
-    TEvaluationLoop(const TCommandLine& line, TOutputBuffer& output, bool flushEachLine)
-        : tsv_(line.tsv),
-          flushEachLine_(flushEachLine),
-          codec_(TTextCodec::ForCurrentLocale()),
-          output_(output) {
-        // The component's constructor sets the unit letter to "i".
-        ImagUnitChar = line.unit;
-    }
-
-    // Evaluates one expression and writes its result. Returns false when the
-    // run must stop: the parse ran out of memory (nothing is written for that
-    // expression) or the output could not be written.
-    bool Evaluate(std::string_view text) {
-        codec_.Decode(text, latin1_);
-        EvaluateForDisplay(parser_, latin1_, display_);
-        if (display_.outOfMemory) {
-            outOfMemory_ = true;
-            return false;
-        }
-        if (display_.status != 0) allEvaluated_ = false;
-        if (tsv_)
-            AppendTsvLine(output_.Text(), display_, codec_, hex_);
-        else
-            AppendDisplayLines(output_.Text(), display_, codec_);
-        if (flushEachLine_)
-            output_.Flush();
-        else
-            output_.FlushIfFull();
-        return !output_.Failed();
-    }
-
-    bool AllEvaluated() const noexcept { return allEvaluated_; }
-    bool OutOfMemory() const noexcept { return outOfMemory_; }
-
-private:
-    bool tsv_;
-    bool flushEachLine_;
-    TTextCodec codec_;
-    THexFloatFormatter hex_;
-    TFreeOstrelin parser_;
-    TOutputBuffer& output_;
-    TResultDisplay display_;
-    std::string latin1_;
-    bool allEvaluated_ = true;
-    bool outOfMemory_ = false;
-};
 
 void ReportError(const std::string& what) {
     WriteAll(STDERR_FILENO, "brevanto-cli: " + what + "\n");
@@ -113,7 +59,7 @@ int RunCli(int argc, const char* const* argv) {
     const bool flushEachLine =
         line.lineBuffered || isatty(STDOUT_FILENO) != 0 || isatty(STDIN_FILENO) != 0;
     TOutputBuffer output(STDOUT_FILENO);
-    TEvaluationLoop loop(line, output, flushEachLine);
+    TEvaluationLoop loop(line, TTextCodec::ForCurrentLocale(), output, flushEachLine);
     TReadOutcome input;
     if (line.expressions.empty()) {
         input =

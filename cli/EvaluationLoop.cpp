@@ -1,0 +1,29 @@
+#include "cli/EvaluationLoop.h"
+
+#include "cli/ResultWriter.h"
+#include "parser/ProcessState.h"
+
+TEvaluationLoop::TEvaluationLoop(const TCommandLine& line, TTextCodec codec, TOutputBuffer& output,
+                                 bool flushEachLine)
+    : tsv_(line.tsv), flushEachLine_(flushEachLine), codec_(codec), output_(output) {
+    ImagUnitChar = line.unit;
+}
+
+bool TEvaluationLoop::Evaluate(std::string_view text) {
+    codec_.Decode(text, latin1_);
+    EvaluateForDisplay(parser_, latin1_, display_);
+    if (display_.outOfMemory) {
+        outOfMemory_ = true;
+        return false;
+    }
+    if (display_.status != 0) allEvaluated_ = false;
+    if (tsv_)
+        AppendTsvLine(output_.Text(), display_, codec_, hex_);
+    else
+        AppendDisplayLines(output_.Text(), display_, codec_);
+    if (flushEachLine_)
+        output_.Flush();
+    else
+        output_.FlushIfFull();
+    return !output_.Failed();
+}
