@@ -177,8 +177,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
+            // The adjusted time is in the run's unit; the multiplier is that unit's
+            // count per second.
             times_[run.benchmark_name()] =
-                run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
     }
 
     void Finalize() override {
