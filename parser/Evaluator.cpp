@@ -25,9 +25,9 @@ int OperandsOf(std::uint8_t opCode) noexcept {
     }
 }
 
-// Applies an operator whose operands are on the stack: `upper` is the top slot,
-// `lower` the one below it (the left operand). Faults pass on.
-void ApplyOperator(std::uint8_t opCode, TComplex& lower, TComplex& upper) {
+// Applies an operator with two operands: `lower` is the left operand and
+// receives the result, `upper` the right one. Faults pass on.
+void ApplyOperator(std::uint8_t opCode, TComplex& lower, const TComplex& upper) {
     switch (opCode) {
         case opSub:
             lower.Subtract(upper);
@@ -44,17 +44,19 @@ void ApplyOperator(std::uint8_t opCode, TComplex& lower, TComplex& upper) {
         case opPow:
             lower.Power(upper);
             break;
-        case opNeg:
-            // Both parts change sign, zeros included: -2 is -2 - 0i, whose
-            // argument is -pi.
-            upper.SetValue(-upper.Re, -upper.Im);
-            break;
-        case opConj:
-            upper.Conjugate();
-            break;
         default:
             break;
     }
+}
+
+// Applies an operator with one operand to the top value. Never faults.
+void ApplyUnary(std::uint8_t opCode, TComplex& top) noexcept {
+    if (opCode == opNeg)
+        // Both parts change sign, zeros included: -2 is -2 - 0i, whose
+        // argument is -pi.
+        top.SetValue(-top.Re, -top.Im);
+    else
+        top.Conjugate();
 }
 
 }  // namespace
@@ -68,43 +70,61 @@ TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noe
     // were tested after every item; the items after it merely run on the
     // infinities and NaNs it left, whose values are discarded with slot 0 := 0.
     const fpfault::DeferredTests faultTests;
-    const auto fail = [&Status](int code) {
-        ExprValid = false;
-        Status = code;
-    };
-    const auto faultedEarlier = [&fail] {
+    // The status lives in a local until the run ends: the operations are opaque
+    // calls, so a status or flag in memory would be reloaded after each of them.
+    int status = errNone;
+    const auto faultedEarlier = [] {
         if (fpfault::Raised() == 0) return false;
         fpfault::Clear();
-        fail(errOverflow);
         return true;
     };
     const auto failUnlessFaulted = [&](int code) {
-        if (!faultedEarlier()) fail(code);
+        status = faultedEarlier() ? errOverflow : code;
     };
     ExprValid = true;
-    Status = errNone;
     const int slots = Stack.Size();
     int position = 1;
     int top = -1;  // the empty stack
+    const auto slot = [&Stack](int index) -> TComplex& {
+        return Stack.Slot(static_cast<std::uint16_t>(index));
+    };
 
-    while (Code.Item(position).Kind != ckEnd && ExprValid) {
+    while (status == errNone) {
         const TCodeItem& item = Code.Item(position);
+        if (item.Kind == ckEnd) break;
         // After the last item of the array no end item can follow: it fails the
         // run whatever it does itself, unless an earlier item faulted.
         const bool lastItem = position >= MaxCode;
-        if (lastItem && faultedEarlier()) break;
-        const auto slot = [&Stack](int index) -> TComplex& {
-            return Stack.Slot(static_cast<std::uint16_t>(index));
-        };
+        if (lastItem && faultedEarlier()) {
+            status = errOverflow;
+            break;
+        }
         switch (item.Kind) {
-            case ckOperand:
+            case ckOperand: {
                 if (top + 1 >= slots) {
                     failUnlessFaulted(errOperands);
                     break;
                 }
+                // An operand followed by an operator with two operands (the
+                // right operand of '1+2') goes straight into the operation with
+                // the value below it, without the copy into the slot above; the
+                // result is the same, and nothing reads a slot above the top.
+                if (!lastItem && top >= 0 && position + 1 < MaxCode) {
+                    const TCodeItem& next = Code.Item(position + 1);
+                    if (next.Kind == ckOperator && OperandsOf(next.OpCode) == 2) {
+                        ++position;
+                        try {
+                            ApplyOperator(next.OpCode, slot(top), item.Operand);
+                        } catch (...) {
+                            status = errOverflow;
+                        }
+                        break;
+                    }
+                }
                 ++top;
                 slot(top).CopyFrom(item.Operand);
                 break;
+            }
             case ckOperator: {
                 const int needed = OperandsOf(item.OpCode);
                 if (top + 1 < needed) {
@@ -113,11 +133,14 @@ TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noe
                 }
                 if (needed == 0) break;
                 try {
-                    TComplex& upper = slot(top);
-                    ApplyOperator(item.OpCode, needed == 2 ? slot(top - 1) : upper, upper);
-                    if (needed == 2) --top;  // the right operand's slot is free again
+                    if (needed == 2) {
+                        ApplyOperator(item.OpCode, slot(top - 1), slot(top));
+                        --top;  // the right operand's slot is free again
+                    } else {
+                        ApplyUnary(item.OpCode, slot(top));
+                    }
                 } catch (...) {
-                    fail(errOverflow);
+                    status = errOverflow;
                 }
                 break;
             }
@@ -134,7 +157,7 @@ TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noe
                 try {
                     ApplyFunction(item.OpCode, slot(top));
                 } catch (...) {
-                    fail(errOverflow);
+                    status = errOverflow;
                 }
                 break;
             default:
@@ -142,17 +165,22 @@ TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noe
         }
         if (lastItem) {
             fpfault::Clear();
-            fail(errOperands);
-        } else {
-            ++position;
+            status = errOperands;
+            break;
         }
+        ++position;
     }
 
-    if (ExprValid && !faultedEarlier() && top != 0) {
-        // Exactly one value must be left: more means operands without an
-        // operator ('(3)(4)'), none means operators that consumed what was not there.
-        fail(errOperands);
+    if (status == errNone) {
+        if (faultedEarlier())
+            status = errOverflow;
+        else if (top != 0)
+            // Exactly one value must be left: more means operands without an
+            // operator ('(3)(4)'), none means operators that consumed what was not there.
+            status = errOperands;
     }
-    if (!ExprValid) Stack.Slot(0).SetValue(0, 0);
+    Status = status;
+    ExprValid = status == errNone;
+    if (status != errNone) Stack.Slot(0).SetValue(0, 0);
     return Stack.Slot(0);
 }

@@ -148,6 +148,18 @@ TEST_F(RunCodeTest, FailingRuns) {
     }
 }
 
+// An operand followed by an operator with two operands is applied in one step;
+// when that operator is the 500th item, the run must still end there with 5 and
+// never read past the array.
+TEST_F(RunCodeTest, OperandBeforeAnOperatorThatIsTheLastItem) {
+    int next = Operand(1, 1);
+    while (next < MaxCode - 1) next = Item(next, ckOperator, opConj);
+    Operand(MaxCode - 1, 2);
+    Item(MaxCode, ckOperator, opAdd);
+    ExpectZeroResult(Run(2));
+    EXPECT_EQ(status_, errOperands);
+}
+
 // Without an end item, a fault before the 500th item ends the run with 7; the
 // 500th item itself turns any status into 5.
 TEST_F(RunCodeTest, FaultBeforeTheLastItemOfAnArrayWithoutEndItem) {
