@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <exception>
 
-// An arithmetic fault of the extended-precision arithmetic: an invalid operation,
-// a division by zero or an overflow. Thrown by the operations of TComplex and
-// caught by the evaluator, which turns it into a status code.
+// An arithmetic fault of the extended-precision arithmetic: an invalid
+// operation, a division by zero or an overflow. Thrown by the operations of
+// TComplex and caught by the evaluator, which turns it into a status code.
 class EMathFault : public std::exception {
 public:
     const char* what() const noexcept override;
@@ -13,13 +13,14 @@ public:
 
 // Fault detection. All arithmetic runs with every x87 exception masked (the
 // process default), so a fault never traps; instead the x87 status word keeps a
-// sticky flag for it. An operation makes sure the fault flags are clear (Begin),
-// computes, and tests them once at its end (Check). Underflow, denormal operands
-// and inexact results have flags of their own that are never tested. A fault
-// clears the flags before it is thrown, so between operations they are normally
-// clear already and Begin costs one read of the status word, not a clear.
-// Both asm statements are volatile with a memory clobber, so the compiler keeps
-// them in program order relative to each other and to every load and store.
+// sticky flag for it. An operation makes sure the fault flags are clear
+// (Begin), computes, and tests them once at its end (Check). Underflow,
+// denormal operands and inexact results have flags of their own that are never
+// tested. A fault clears the flags before it is thrown, so between operations
+// they are normally clear already and Begin costs one read of the status word,
+// not a clear. Both asm statements are volatile with a memory clobber, so the
+// compiler keeps them in program order relative to each other and to every load
+// and store.
 namespace fpfault {
 
 inline constexpr std::uint16_t kInvalid = 0x01;
@@ -63,16 +64,22 @@ inline void Check() {
 // as its own failure, as the evaluator does with a run of code items: while the
 // scope is open, operations neither clear nor test the flags and never throw
 // EMathFault; a faulting operation runs to its end on infinities and NaNs and
-// leaves its fault flags set, and they stay set. The caller tests Raised() where
-// it must know and calls Clear() after a fault. The outcome of every step (fault or not, and the
-// value when not) is the same as with the tests inside the operations; only the cost differs.
-// Scopes do not nest.
+// leaves its fault flags set, and they stay set. The caller tests Raised()
+// where it must know and calls Clear() after a fault. The outcome of every step
+// (fault or not, and the value when not) is the same as with the tests inside
+// the operations; only the cost differs. Scopes do not nest.
+enum TStartUntested { kStartUntested };
 class DeferredTests {
 public:
     DeferredTests() noexcept {
         Begin();
         testsDeferred = true;
     }
+    // Opens the scope without looking at the flags first (reading the status
+    // word is slow): for a caller that, when it finds a fault, clears the flags
+    // and repeats its work, so that flags raised before the scope cannot decide
+    // its outcome.
+    explicit DeferredTests(TStartUntested) noexcept { testsDeferred = true; }
     ~DeferredTests() { testsDeferred = false; }
     DeferredTests(const DeferredTests&) = delete;
     DeferredTests& operator=(const DeferredTests&) = delete;

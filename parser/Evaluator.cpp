@@ -59,17 +59,15 @@ void ApplyUnary(std::uint8_t opCode, TComplex& top) noexcept {
         top.Conjugate();
 }
 
-}  // namespace
-
-TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noexcept {
-    // Faults of the arithmetic are found through the x87 fault flags, cleared
-    // once when the run starts. Testing them stalls the floating-point pipeline,
-    // so they are tested only where the run's status is decided: before any
-    // other failure is reported, before the last item of the array, and at the
-    // end. A faulting item therefore decides the status exactly as if the flags
-    // were tested after every item; the items after it merely run on the
-    // infinities and NaNs it left, whose values are discarded with slot 0 := 0.
-    const fpfault::DeferredTests faultTests;
+// One run of the items from item 1 on; returns the status. The fault flags
+// are tested only where the run's status is decided: before any other failure
+// is reported, before the last item of the array, and at the end (testing them
+// stalls the floating-point pipeline). A faulting item therefore decides the
+// status exactly as if the flags were tested after every item; the items after
+// it merely run on the infinities and NaNs it left, whose values are discarded
+// with slot 0 := 0. Flags already raised when the run starts read as a fault of
+// the run: they can only turn its status into 7, never hide a fault.
+int Run(const TCodeArray& Code, TOperandStack& Stack) noexcept {
     // The status lives in a local until the run ends: the operations are opaque
     // calls, so a status or flag in memory would be reloaded after each of them.
     int status = errNone;
@@ -81,7 +79,6 @@ TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noe
     const auto failUnlessFaulted = [&](int code) {
         status = faultedEarlier() ? errOverflow : code;
     };
-    ExprValid = true;
     const int slots = Stack.Size();
     int position = 1;
     int top = -1;  // the empty stack
@@ -176,8 +173,31 @@ TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noe
             status = errOverflow;
         else if (top != 0)
             // Exactly one value must be left: more means operands without an
-            // operator ('(3)(4)'), none means operators that consumed what was not there.
+            // operator ('(3)(4)'), none means operators that consumed what was not
+            // there.
             status = errOperands;
+    }
+    return status;
+}
+
+}  // namespace
+
+TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noexcept {
+    // The flags are not tested before the run: reading the x87 status word costs
+    // about as much as a whole short run. Flags left raised by code before it can
+    // only make the run end with 7; then the flags are cleared and the run is
+    // repeated, which writes the same values and now decides the status from
+    // clear flags. A run that faults on its own therefore runs twice.
+    ExprValid = true;
+    int status;
+    {
+        const fpfault::DeferredTests faultTests(fpfault::kStartUntested);
+        status = Run(Code, Stack);
+        if (status == errOverflow) {
+            fpfault::Clear();
+            status = Run(Code, Stack);
+            fpfault::Clear();
+        }
     }
     Status = status;
     ExprValid = status == errNone;

@@ -160,6 +160,46 @@ TEST_F(RunCodeTest, OperandBeforeAnOperatorThatIsTheLastItem) {
     EXPECT_EQ(status_, errOperands);
 }
 
+// Fault flags left raised by code before a run (here an invalid operation) are
+// not a fault of the run: every run decides its status as from clear flags and
+// leaves the flags clear.
+TEST_F(RunCodeTest, FlagsRaisedBeforeTheRun) {
+    const struct {
+        const char* name;
+        std::initializer_list<int> items;  // as Write takes them
+        std::uint16_t slots;
+        int status;
+        long double re;
+    } rows[] = {
+        {"Succeeds", {1, 2, -opAdd}, 2, errNone, 3},
+        {"Faults", {1, 0, -opDiv}, 2, errOverflow, 0},
+        {"TooFewOperands", {1, -opAdd}, 1, errOperands, 0},
+        {"BadFunction", {2, 1023}, 1, errBadFunction, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Write(row.items);
+        volatile long double zero = 0;
+        volatile long double notANumber = zero / zero;
+        static_cast<void>(notANumber);
+        ASSERT_NE(fpfault::Raised(), 0);
+        const TComplex& result = Run(row.slots);
+        EXPECT_EQ(status_, row.status);
+        EXPECT_TRUE(SameBits(result.Re, row.re) && SameBits(result.Im, 0));
+        EXPECT_EQ(ExprValid, row.status == errNone);
+        EXPECT_EQ(fpfault::Raised(), 0);
+    }
+    // The 500th item without an end item: 5, not the 7 of a fault.
+    int next = Operand(1, 1);
+    while (next <= MaxCode) next = Item(next, ckOperator, opConj);
+    volatile long double zero = 0;
+    volatile long double notANumber = zero / zero;
+    static_cast<void>(notANumber);
+    ExpectZeroResult(Run(1));
+    EXPECT_EQ(status_, errOperands);
+    EXPECT_EQ(fpfault::Raised(), 0);
+}
+
 // Without an end item, a fault before the 500th item ends the run with 7; the
 // 500th item itself turns any status into 5.
 TEST_F(RunCodeTest, FaultBeforeTheLastItemOfAnArrayWithoutEndItem) {
