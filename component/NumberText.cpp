@@ -1,5 +1,6 @@
 #include "component/NumberText.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -129,20 +130,82 @@ bool DivideByPowerOfTen(TWideNatural& value, int power) noexcept {
 constexpr int kExactMinExponent = -110;
 constexpr int kExactMaxExponent = 190;
 
+// 128-bit products for the common magnitudes (__extension__ keeps -Wpedantic
+// quiet about the type).
+__extension__ typedef unsigned __int128 TUint128;
+
+// 10^0 to 10^19, the powers of ten below 2^64.
+constexpr auto kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;  // wraps after 10^19, which is never stored
+    }
+    return powers;
+}();
+
+// floor(mantissa * 2^binaryExponent * 10^scale) with one 128-bit product, for
+// values from about 0.1 to 2^64 (scale 0 to 19, no left shift), where it has at
+// most 67 bits; `lost` tells whether the floor dropped a non-zero fraction.
+// Returns false outside that window or when the floor does not fit in 64 bits.
+bool ScaleNarrow(std::uint64_t mantissa, int binaryExponent, int scale, std::uint64_t& scaled,
+                 bool& lost) noexcept {
+    if (scale < 0 || scale > 19 || binaryExponent > 0) return false;
+    const int shift = -binaryExponent;  // at most 66 in this window
+    const TUint128 product = TUint128{mantissa} * kPowersOfTen[static_cast<std::size_t>(scale)];
+    const TUint128 floor = product >> shift;
+    if ((floor >> 64) != 0) return false;
+    scaled = static_cast<std::uint64_t>(floor);
+    lost = shift != 0 && (product & ((TUint128{1} << shift) - 1)) != 0;
+    return true;
+}
+
+// The same with integers of up to 320 bits, for every exponent of the exact
+// range; returns the last digit of the floor, which it divides by 10 first, so
+// that the rest fits in 64 bits.
+std::uint32_t ScaleWide(std::uint64_t mantissa, int binaryExponent, int scale,
+                        std::uint64_t& scaledByTen, bool& lost) noexcept {
+    TWideNatural scaled(mantissa);
+    lost = false;
+    if (scale >= 0) MultiplyByPowerOfTen(scaled, scale);
+    if (binaryExponent >= 0)
+        scaled.ShiftLeft(binaryExponent);
+    else
+        lost = scaled.ShiftRight(-binaryExponent);
+    if (scale < 0) lost = DivideByPowerOfTen(scaled, -scale) || lost;
+    const std::uint32_t lastDigit = scaled.Divide<10>();
+    scaledByTen = scaled.Low64();
+    return lastDigit;
+}
+
 // The exact expansion of a positive normal value: its 64-bit mantissa m and
 // exponent e (value = m * 2^e) are scaled by 10^s so that floor(value * 10^s)
 // has 19 or 20 digits, then rounded to 18 digits to nearest, ties to even, as
 // the C library's conversion rounds. Returns false outside the exponent range.
-bool ExpandExactly(long double magnitude, TDecimalExpansion& expansion) noexcept {
-    // The 80-bit format: bytes 0-7 the mantissa with its explicit leading bit,
-    // bytes 8-9 the sign and the biased exponent.
-    unsigned char bytes[10];
-    std::memcpy(bytes, &magnitude, sizeof bytes);
+// The 80-bit format: bytes 0-7 the mantissa with its explicit leading bit,
+// bytes 8-9 the sign and the biased exponent. The bytes are read once per
+// number: reading them right after the x87 unit stored the value stalls until
+// the store completes.
+struct TExtendedBits {
     std::uint64_t mantissa;
     std::uint16_t signAndExponent;
-    std::memcpy(&mantissa, bytes, sizeof mantissa);
-    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
-    const int leadExponent = (signAndExponent & 0x7FFF) - 16383;
+};
+
+TExtendedBits BitsOf(long double value) noexcept {
+    unsigned char bytes[10];
+    std::memcpy(bytes, &value, sizeof bytes);
+    TExtendedBits bits;
+    std::memcpy(&bits.mantissa, bytes, sizeof bits.mantissa);
+    std::memcpy(&bits.signAndExponent, bytes + 8, sizeof bits.signAndExponent);
+    return bits;
+}
+
+// The expansion of the magnitude of a value given by its bits (the sign is
+// ignored).
+bool ExpandExactly(TExtendedBits bits, TDecimalExpansion& expansion) noexcept {
+    const std::uint64_t mantissa = bits.mantissa;
+    const int leadExponent = (bits.signAndExponent & 0x7FFF) - 16383;
     if (leadExponent < kExactMinExponent || leadExponent > kExactMaxExponent) return false;
     if ((mantissa >> 63) == 0) return false;  // not normalised; leave it to the library
     const int binaryExponent = leadExponent - 63;
@@ -151,24 +214,23 @@ bool ExpandExactly(long double magnitude, TDecimalExpansion& expansion) noexcept
     const int estimate = (leadExponent * 78913) >> 18;
     const int scale = 18 - estimate;
 
-    TWideNatural scaled(mantissa);
-    bool lost = false;
-    if (scale >= 0) MultiplyByPowerOfTen(scaled, scale);
-    if (binaryExponent >= 0)
-        scaled.ShiftLeft(binaryExponent);
-    else
-        lost = scaled.ShiftRight(-binaryExponent);
-    if (scale < 0) lost = DivideByPowerOfTen(scaled, -scale) || lost;
-
     // floor(value * 10^scale) has 19 digits, or 20 when the estimate was one
     // low; the digits after the 18th decide the rounding.
-    std::uint32_t roundDigit = scaled.Divide<10>();
-    std::uint64_t digits = scaled.Low64();
+    std::uint64_t digits;
+    std::uint32_t roundDigit;
+    bool lost;
+    std::uint64_t scaled;
+    if (ScaleNarrow(mantissa, binaryExponent, scale, scaled, lost)) {
+        roundDigit = static_cast<std::uint32_t>(scaled % 10);
+        digits = scaled / 10;
+    } else {
+        roundDigit = ScaleWide(mantissa, binaryExponent, scale, digits, lost);
+    }
     const bool twentyDigits = digits >= 1000000000000000000ULL;
     if (twentyDigits) {
         lost = lost || roundDigit != 0;
-        roundDigit = scaled.Divide<10>();
-        digits = scaled.Low64();
+        roundDigit = static_cast<std::uint32_t>(digits % 10);
+        digits /= 10;
     }
     if (roundDigit > 5 || (roundDigit == 5 && (lost || (digits & 1) != 0))) ++digits;
     int exponent = estimate + (twentyDigits ? 2 : 1);
@@ -176,9 +238,19 @@ bool ExpandExactly(long double magnitude, TDecimalExpansion& expansion) noexcept
         digits /= 10;
         ++exponent;
     }
-    for (int i = kExpandedDigits - 1; i >= 0; --i) {
-        expansion.digits[i] = static_cast<char>(digits % 10);
-        digits /= 10;
+    // Three groups of six digits, each taken apart two digits at a time: three
+    // short chains of dependent divisions instead of one of eighteen.
+    const std::uint32_t groups[3] = {static_cast<std::uint32_t>(digits / 1000000000000ULL),
+                                     static_cast<std::uint32_t>(digits / 1000000 % 1000000),
+                                     static_cast<std::uint32_t>(digits % 1000000)};
+    for (int group = 0; group < 3; ++group) {
+        std::uint32_t value = groups[group];
+        for (int pair = 2; pair >= 0; --pair) {
+            const std::uint32_t twoDigits = value % 100;
+            value /= 100;
+            expansion.digits[group * 6 + pair * 2] = static_cast<char>(twoDigits / 10);
+            expansion.digits[group * 6 + pair * 2 + 1] = static_cast<char>(twoDigits % 10);
+        }
     }
     expansion.exponent = exponent;
     return true;
@@ -211,7 +283,7 @@ TDecimalExpansion ExpandByLibrary(long double magnitude) noexcept {
 
 TDecimalExpansion ExpandTo18Digits(long double magnitude) noexcept {
     TDecimalExpansion expansion;
-    if (!ExpandExactly(magnitude, expansion)) expansion = ExpandByLibrary(magnitude);
+    if (!ExpandExactly(BitsOf(magnitude), expansion)) expansion = ExpandByLibrary(magnitude);
     return expansion;
 }
 
@@ -246,6 +318,10 @@ std::size_t WriteWord(const char* word, char* buffer) noexcept {
 }  // namespace
 
 std::size_t FormatNumberText(long double value, char decimalSeparator, char* buffer) noexcept {
+    // The sign from the bits: std::signbit compiles to fxam and a read of the
+    // x87 status word, which costs about as much as the whole expansion.
+    const TExtendedBits bits = BitsOf(value);
+    const bool negative = (bits.signAndExponent & 0x8000) != 0;
     switch (std::fpclassify(value)) {
         case FP_ZERO:
         case FP_SUBNORMAL:
@@ -255,14 +331,15 @@ std::size_t FormatNumberText(long double value, char decimalSeparator, char* buf
         case FP_NAN:
             return WriteWord("NAN", buffer);
         case FP_INFINITE:
-            return WriteWord(std::signbit(value) ? "-INF" : "INF", buffer);
+            return WriteWord(negative ? "-INF" : "INF", buffer);
         default:
             break;
     }
 
     char* out = buffer;
-    if (std::signbit(value)) *out++ = '-';
-    TDecimalExpansion x = ExpandTo18Digits(std::fabs(value));
+    if (negative) *out++ = '-';
+    TDecimalExpansion x;
+    if (!ExpandExactly(bits, x)) x = ExpandByLibrary(std::fabs(value));
 
     // Rounding twice is intended: first to 18 digits, then half up at the 16th
     // digit of that expansion. A value just below a half at the 16th digit can

@@ -143,6 +143,17 @@ TEST(ExpandTo18Digits, AgreesWithTheCLibrary) {
         const int exponent = static_cast<int>(random() % 420) - 180;
         ExpectLibraryExpansion(std::ldexp(static_cast<long double>(mantissa), exponent - 63));
     }
+    // Dense over the magnitudes of everyday results, about 0.06 to 2^65, and the
+    // same values negative, whose text must be the positive one's with a minus.
+    for (int i = 0; i < 300000; ++i) {
+        const std::uint64_t mantissa = random() | (std::uint64_t{1} << 63);
+        const int exponent = static_cast<int>(random() % 70) - 4;
+        const long double value = std::ldexp(static_cast<long double>(mantissa), exponent - 63);
+        ExpectLibraryExpansion(value);
+        if (i % 16 == 0) {
+            EXPECT_EQ(NumberText(-value, '.'), "-" + NumberText(value, '.'));
+        }
+    }
     // Exact ties at the 19th and 20th digit (integers) and halves.
     for (int i = 0; i < 50000; ++i) {
         const std::uint64_t n = random() % 10000000000000000000ULL;
