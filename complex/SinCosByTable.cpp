@@ -1,7 +1,6 @@
 #include "complex/SinCosByTable.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "complex/ErrorFreeSteps.h"
 #include "complex/SinCosTable.h"
@@ -30,6 +29,17 @@ constexpr long double kCos4 = 1.0L / 24;
 constexpr long double kCos6 = -1.0L / 720;
 constexpr long double kCos8 = 1.0L / 40320;
 
+// An integral extended value below 2^31 in magnitude as an int. fistp converts
+// in the current rounding mode, to nearest, which keeps an integral value as it
+// is; a C++ conversion truncates, for which the compiler switches the x87
+// control word to truncation and back, and each switch stalls the
+// floating-point unit longer than the rest of the kernel takes.
+inline int IntegralToInt(long double integral) noexcept {
+    int result;
+    asm("fistpl %0" : "=m"(result) : "t"(integral) : "st");
+    return result;
+}
+
 // x - k * pi/2 as a pair; exact up to about 2^-190, which leaves even the
 // remainders of arguments closest to a multiple of pi/2 (about 2^-70) with far
 // more than 64 correct bits.
@@ -49,10 +59,14 @@ ExtendedPair Reduce(long double x, long double k) {
 // formed without rounding error so that the one rounding of the result
 // dominates the error.
 void KernelSinCos(long double hi, long double lo, long double& sine, long double& cosine) {
-    const int j = static_cast<int>(hi * kSinCosTableSteps + 0.5L);
-    const SinCosEntry& anchor = kSinCosTable[j];
+    // j = floor(hi * 64 + 0.5): the nearest integer n, one less where that lies
+    // above (the sum is positive).
+    const long double scaled = hi * kSinCosTableSteps + 0.5L;
+    long double n = (scaled + kRoundToInteger) - kRoundToInteger;
+    if (n > scaled) n -= 1;
+    const SinCosEntry& anchor = kSinCosTable[IntegralToInt(n)];
     // hi - a is exact: a is a multiple of 1/64 within 1/128 of hi.
-    const ExtendedPair t = TwoSum(hi - static_cast<long double>(j) / kSinCosTableSteps, lo);
+    const ExtendedPair t = TwoSum(hi - n / kSinCosTableSteps, lo);
     const long double t2 = t.hi * t.hi;
     const long double sinTail = t.hi * t2 * (kSin3 + t2 * (kSin5 + t2 * (kSin7 + t2 * kSin9)));
     const long double cosTail = t2 * (kCos2 + t2 * (kCos4 + t2 * (kCos6 + t2 * kCos8)));
@@ -82,7 +96,7 @@ void SinCosByTable(long double x, long double& sine, long double& cosine) noexce
     if (negativeRemainder) sinR = -sinR;
     // sin and cos of |x| = r + k * pi/2, by the quadrant k mod 4.
     long double sinMagnitude;
-    switch (static_cast<std::int64_t>(k) & 3) {
+    switch (IntegralToInt(k) & 3) {
         case 0:
             sinMagnitude = sinR;
             cosine = cosR;
