@@ -42,10 +42,16 @@ measure() {  # measure LINES
     read -r user_seconds peak_kb < <(tail -n 1 "$work/time")
     awk -v s="$user_seconds" -v n="$lines" -v kb="$peak_kb" \
         'BEGIN { printf "%8d lines: %.2f us per expression, peak memory %d KB\n", n, s * 1e6 / n, kb }'
+    micros[$lines]=$(awk -v s="$user_seconds" -v n="$lines" 'BEGIN { printf "%.2f", s * 1e6 / n }')
+    peaks[$lines]=$peak_kb
 }
+declare -A micros peaks
 
 make_stream 1000 "$work/warm.txt"
 LC_ALL=C "$cli" --tsv <"$work/warm.txt" >/dev/null || true
 measure 10000
 measure 100000
 measure 1000000
+awk -v us="${micros[100000]}" -v a="${peaks[10000]}" -v b="${peaks[1000000]}" 'BEGIN {
+    printf "Stream of 100000 lines: %.2f us per expression (goal: at most 0.7); peak memory %d KB at 10000 lines, %d KB at 1000000 (goal: constant)\n", us, a, b
+}'
