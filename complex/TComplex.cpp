@@ -11,10 +11,76 @@
 
 namespace {
 
-// The modulus without scaling: the squares overflow for a part above about
-// 1.09e2466 and vanish below about 4.27e-2476.
+// Parts whose magnitude lies in [2^-8191, 2^8191) square without overflow and
+// without losing bits to underflow, so the plain formula is exact up to its two
+// roundings. Outside that range the parts are first scaled by 2^-12000 or
+// 2^12000: scaling by an even power of two commutes with the squares, the sum
+// and the square root, so the scaled modulus has the bits that the plain formula
+// would give if its squares had room, and scaling back rounds only where the
+// modulus itself is denormal (and overflows only where the modulus does).
+constexpr long double kSquareSafeLow = 0x1p-8191L;
+constexpr long double kSquareSafeHigh = 0x1p8191L;
+constexpr long double kScaleUp = 0x1p12000L;
+constexpr long double kScaleDown = 0x1p-12000L;
+
+inline long double Larger(long double a, long double b) noexcept {
+    const long double magnitudeA = a < 0 ? -a : a;
+    const long double magnitudeB = b < 0 ? -b : b;
+    return magnitudeA < magnitudeB ? magnitudeB : magnitudeA;
+}
+
+inline bool SquaresAreSafe(long double larger) noexcept {
+    return larger >= kSquareSafeLow && larger < kSquareSafeHigh;
+}
+
+// The factor that brings a larger part outside the safe range into it: from at
+// least 2^8191 (below 2^16384) to below 2^4384, from below 2^-8191 (down to the
+// least denormal, 2^-16445) to at least 2^-4445.
+inline long double ScaleFor(long double larger) noexcept {
+    return larger < kSquareSafeLow ? kScaleUp : kScaleDown;
+}
+
+// Below this the modulus (at most sqrt(2) times the larger part) cannot
+// overflow.
+constexpr long double kModulusMayOverflow = 0x1p16383L;
+
 inline long double Modulus(long double re, long double im) noexcept {
-    return RealSqrt(re * re + im * im);
+    const long double larger = Larger(re, im);
+    if (SquaresAreSafe(larger)) [[likely]]
+        return RealSqrt(re * re + im * im);
+    const long double scale = ScaleFor(larger);
+    const long double a = re * scale;
+    const long double b = im * scale;
+    // The inverse factor: 2^12000 for 2^-12000 and back.
+    const long double unscale = scale == kScaleUp ? kScaleDown : kScaleUp;
+    return RealSqrt(a * a + b * b) * unscale;
+}
+
+// 1 / (re + i im) as Reciprocal computes it: conj / (modulus * modulus). Where
+// that square would overflow or underflow, the number is scaled into range
+// first and the reciprocal scaled by the same factor (1/z = s * (1/(s z))); the
+// scaled steps are exact, so the bits are those of the plain steps wherever
+// those had room.
+inline void ReciprocalParts(long double re, long double im, long double& outRe,
+                            long double& outIm) noexcept {
+    const long double larger = Larger(re, im);
+    // The square of the modulus (up to sqrt(2) times the larger part) must stay
+    // in range too, hence one binary place less on each side.
+    if (larger >= kSquareSafeLow * 2 && larger < kSquareSafeHigh / 2) [[likely]] {
+        const long double modulus = RealSqrt(re * re + im * im);
+        const long double divisor = modulus * modulus;
+        outRe = re / divisor;
+        outIm = (-im) / divisor;
+        return;
+    }
+    // A zero number takes this path and faults as the plain one: 0 / 0.
+    const long double scale = ScaleFor(larger);
+    const long double a = re * scale;
+    const long double b = im * scale;
+    const long double modulus = RealSqrt(a * a + b * b);
+    const long double divisor = modulus * modulus;
+    outRe = (a / divisor) * scale;
+    outIm = ((-b) / divisor) * scale;
 }
 
 }  // namespace
@@ -62,9 +128,9 @@ void TComplex::Reciprocal() {
     // The divisor is the rounded square of the rounded modulus, not Re^2 + Im^2,
     // so 1/(1+i) is (0.5 + 2^-64) - (0.5 + 2^-64)i. 1/0 is 0/0: invalid operation.
     fpfault::Begin();
-    const long double modulus = Modulus(Re, Im);
-    const long double divisor = modulus * modulus;
-    SetValue(Re / divisor, (-Im) / divisor);
+    long double re, im;
+    ReciprocalParts(Re, Im, re, im);
+    SetValue(re, im);
     fpfault::Check();
 }
 
@@ -74,13 +140,9 @@ void TComplex::Divide(const TComplex& z) {
     // the flags are tested once. Z's parts are read before ComplexScratch (which
     // Z may be) is written.
     fpfault::Begin();
-    const long double zr = z.Re;
-    const long double zi = z.Im;
-    const long double modulus = Modulus(zr, zi);
-    const long double divisor = modulus * modulus;
-    ComplexScratch->SetValue(zr / divisor, (-zi) / divisor);
-    const long double sr = ComplexScratch->Re;
-    const long double si = ComplexScratch->Im;
+    long double sr, si;
+    ReciprocalParts(z.Re, z.Im, sr, si);
+    ComplexScratch->SetValue(sr, si);
     const long double re = Re * sr - Im * si;
     const long double im = Re * si + Im * sr;
     SetValue(re, im);
@@ -130,7 +192,11 @@ void TComplex::SquareRoot() {
     // On the negative real axis the real part is cos(pi/2 as rounded) times the
     // root, about -5e-20 times it, not 0; the sign of a zero Im picks the half plane.
     fpfault::Begin();
-    const long double root = RealSqrt(Modulus(Re, Im));
+    // Near the top of the range the modulus itself may exceed it, its root never
+    // does: take the modulus of self / 4 and double the root (both exact).
+    const long double root = Larger(Re, Im) < kModulusMayOverflow
+                                 ? RealSqrt(Modulus(Re, Im))
+                                 : RealSqrt(Modulus(Re * 0.25L, Im * 0.25L)) * 2;
     const long double phi = Argument() / 2;
     SetPolar(root, phi);
     fpfault::Check();

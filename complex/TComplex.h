@@ -33,8 +33,13 @@ public:
     // 80-bit loads and stores cost several times a plain copy.
     void CopyFrom(const TComplex& z) noexcept { std::memcpy(this, &z, sizeof(TComplex)); }
 
-    // sqrt(Re^2 + Im^2) without scaling: overflows for a part above about
-    // 1.09e2466, and is 0 when both parts are below about 4.27e-2476.
+    // sqrt(Re^2 + Im^2). While the larger part lies in [2^-8191, 2^8191) (about
+    // 2.3e-2466 to 1.09e2466) the squares are summed as they stand; outside it
+    // both parts are first scaled by an even power of two, which gives the same
+    // bits the plain sum would if its squares had room, so the modulus is right
+    // across the whole extended range (that of 1e-2476 + 1e-2476i is
+    // 1.414...e-2476, not 0). Overflows only when the modulus itself exceeds the
+    // largest extended number (both parts near 1.19e4932).
     long double Absolute() const;
     // atan2(Im, Re) in [-pi, pi]; -pi only for Im = -0 with Re negative or -0.
     // Never faults.
@@ -48,22 +53,30 @@ public:
     // Both parts of the product are computed before either is stored.
     void Multiply(const TComplex& z);
     // Self times the reciprocal of Z, through ComplexScratch; Z may be self or
-    // ComplexScratch. Faults as Reciprocal of Z, then as Multiply.
+    // ComplexScratch. Faults as Reciprocal of Z, then as Multiply (so a quotient
+    // whose reciprocal of Z lies beyond the extended range faults even when the
+    // quotient itself would not, which needs a Z below about 8.4e-4933).
     void Divide(const TComplex& z);
-    // exp(Z * ln self), the principal value. A base of modulus 0 gives 0 + 0i for
-    // every exponent; other bases pass on overflow of the exponent products or of
-    // Exponential. Faults of Absolute of self pass on too.
+    // exp(Z * ln self), the principal value, with the modulus of Absolute. A
+    // base of modulus 0 (only 0 itself) gives 0 + 0i for every exponent; other
+    // bases pass on overflow of the exponent products or of Exponential.
     void Power(const TComplex& z);
 
-    // 1/self, divided by the rounded square of the rounded modulus: invalid
-    // operation at 0, division by zero or invalid operation when that square
-    // underflows to 0, overflow from Absolute or a quotient.
+    // 1/self: the conjugate divided by the rounded square of the rounded
+    // modulus. Where the larger part lies outside [2^-8190, 2^8190), self is
+    // scaled by a power of two first and the reciprocal by the same factor
+    // after, so that square neither overflows nor underflows; the bits are those
+    // of the unscaled steps wherever those had room. Invalid operation at 0;
+    // overflow only when the reciprocal exceeds the extended range (self below
+    // about 8.4e-4933 in modulus); a part that is too small underflows silently.
     void Reciprocal();
     // exp(Re) * (cos Im + i sin Im); overflows for Re above about 11356.523.
     void Exponential();
-    // ln|self| + i Argument; division by zero when the modulus is 0.
+    // ln|self| + i Argument, with the modulus of Absolute; division by zero
+    // only at 0 (1e-3000 has the logarithm -6907.7...).
     void NaturalLog();
-    // sqrt|self| at half the argument, through SetPolar; overflows as Absolute.
+    // sqrt|self| at half the argument, through SetPolar, with the modulus of
+    // Absolute. Never faults.
     void SquareRoot();
     // self^2 from the parts; both computed before either is stored.
     void Square();

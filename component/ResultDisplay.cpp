@@ -45,7 +45,7 @@ void EvaluateForDisplay(TFreeOstrelin& parser, const std::string& text, TResultD
     long double argument = 0;
     if (status == errNone) {
         // A valid result can still have a modulus beyond the extended range
-        // (exp(6000)); it is reported like an evaluation fault, before any text
+        // (1E4932+1E4932i); it is reported like an evaluation fault, before any text
         // is written, so no result is ever shown half.
         try {
             modulus = display.value.Absolute();

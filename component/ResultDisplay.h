@@ -31,8 +31,8 @@ inline constexpr const char* kOutOfMemoryMessage = "Out of memory";
 
 // Runs one request as the OK button does: SetExpression, and GetValue when the
 // parse succeeded, then formats the result with DecimalSeparator. When the
-// modulus of a valid result faults (a part above about 1.09e2466, e.g. the value
-// of exp(6000)), the display shows status 7 and its message and no result lines,
+// modulus of a valid result faults (beyond the extended range, e.g. that of
+// 1E4932+1E4932i), the display shows status 7 and its message and no result lines,
 // never a half-updated result. Nothing throws but exhausted memory.
 TResultDisplay EvaluateForDisplay(TFreeOstrelin& parser, const std::string& text);
 

@@ -195,7 +195,7 @@ void TForm1::FormDestroy() {
 
 void TForm1::BitBtn1Click() {
     // EvaluateForDisplay also turns an overflowing modulus of a huge result
-    // (exp(6000)) into a message, so the box is either filled completely or
+    // (1E4932+1E4932i) into a message, so the box is either filled completely or
     // hidden, never half updated.
     evaluatedText_ = Edit1->text();
     if (history_ != nullptr) history_->Add(evaluatedText_);

@@ -48,7 +48,7 @@ const CliCase kCases[] = {
      "",
      1,
      kTwoMinusThreeTsv + "2\tSyntax Error: Invalid expression\n" + kOnePlusOneTsv},
-    {"ModulusOverflow", {"--tsv", "exp(6000)"}, "", 1, "7\tOverflow | Division by zero\n"},
+    {"ModulusOverflow", {"--tsv", "1E4932+1E4932i"}, "", 1, "7\tOverflow | Division by zero\n"},
     {"ArgumentsIgnoreStdin", {"--tsv", "1+1"}, "2-3\n", 0, kOnePlusOneTsv},
     {"UnitJ",
      {"--tsv", "--unit", "j", "3j"},

@@ -63,7 +63,11 @@ void PrintTo(const Function& function, std::ostream* out) { *out << function.nam
     void Name(TComplex& z) { z.Name(); } \
     QuadComplex Name##Reference(QuadComplex z) { return call; }
 DIRECT(Exponential, cexpq(z))
+DIRECT(Reciprocal, 1 / z)
 #undef DIRECT
+
+void Absolute(TComplex& z) { z.SetValue(z.Absolute(), 0); }
+QuadComplex AbsoluteReference(QuadComplex z) { return Make(cabsq(z), 0); }
 
 constexpr long double kLargest = 0x1.fffffffffffffffep16383L;
 constexpr long double kSmallestNormal = 0x1p-16382L;
@@ -215,6 +219,8 @@ Tally Measure(const Function& function, const std::vector<TComplex>& arguments) 
 
 const Function kFunctions[] = {
     {"Exponential", Exponential, ExponentialReference},
+    {"Absolute", Absolute, AbsoluteReference},
+    {"Reciprocal", Reciprocal, ReciprocalReference},
 };
 
 class AccuracyTest : public ::testing::TestWithParam<Function> {

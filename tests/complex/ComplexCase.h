@@ -16,8 +16,9 @@
 // fault or the expected parts. Exact rows compare bit for bit (a zero's sign
 // included); Digits10 rows compare to ten significant digits (ten decimals below 0.1), and an
 // expected 0 there stands for a rounding residue below 1e-17 whose sign is checked only when the
-// row names one.
-enum class Match { Exact, Digits10 };
+// row names one. Significant10 rows compare to ten significant digits at any magnitude (for the
+// tiny and huge values where Digits10's ten decimals would accept anything).
+enum class Match { Exact, Digits10, Significant10 };
 enum class ZeroSign { Any, Plus, Minus };
 
 struct ComplexCase {
@@ -46,6 +47,10 @@ inline void ExpectPart(const char* part, long double got, long double expected, 
     SCOPED_TRACE(std::string(part) + ": got " + Describe(got) + ", expected " + Describe(expected));
     if (match == Match::Exact) {
         EXPECT_TRUE(got == expected && std::signbit(got) == std::signbit(expected));
+        return;
+    }
+    if (match == Match::Significant10) {
+        EXPECT_LE(std::fabs(got - expected), 5e-10L * std::fabs(expected));
         return;
     }
     if (expected == 0) {

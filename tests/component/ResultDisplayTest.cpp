@@ -90,7 +90,7 @@ const ShownMessage kShownMessages[] = {
     // no function: the run reports 30.
     {"\"3", 30, "Unexpected Error"},
     // A valid result whose modulus overflows: shown as an overflow, no lines.
-    {"exp(6000)", 7, "Overflow | Division by zero"},
+    {"1E4932+1E4932i", 7, "Overflow | Division by zero"},
 };
 
 TEST_F(ResultDisplayTest, ShowsTheMessageAlone) {
@@ -116,9 +116,9 @@ TEST_F(ResultDisplayTest, ShowsTheMessageAlone) {
 TEST_F(ResultDisplayTest, OverflowingModulusKeepsTheValidValue) {
     // The evaluation itself succeeded: the value is the result, only its
     // display is refused.
-    const TResultDisplay display = EvaluateForDisplay(parser, "exp(6000)");
+    const TResultDisplay display = EvaluateForDisplay(parser, "1E4932+1E4932i");
     EXPECT_EQ(parser.Status(), 0);
-    EXPECT_GT(display.value.Re, 1e2466L);
+    EXPECT_GT(display.value.Re, 1e4931L);
     // The fault left no flag behind: the next request evaluates normally.
     EXPECT_TRUE(EvaluateForDisplay(parser, "2-3").hasResult);
 }

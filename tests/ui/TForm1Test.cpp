@@ -265,8 +265,9 @@ private slots:
         QTest::newRow("unknown name") << "1+X" << false << "Unknown Identifier"
                                       << "";
         // The modulus of this result overflows: one message, no half-filled box.
-        QTest::newRow("modulus overflows") << "exp(6000)" << false << "Overflow | Division by zero"
-                                           << "";
+        QTest::newRow("modulus overflows")
+            << "1E4932+1E4932i" << false << "Overflow | Division by zero"
+            << "";
         QTest::newRow("real result") << "2-3" << true << ""
                                      << "-1";
         QTest::newRow("upper case") << "SIN(3I+4)" << true << "" << kSin3i4.re;
