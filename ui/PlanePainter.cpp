@@ -1,12 +1,14 @@
 #include "ui/PlanePainter.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "component/NumberText.h"
@@ -35,6 +37,7 @@ const QColor kEarlier(40, 80, 160, 105);
 const QColor kResult(205, 25, 25);
 const QColor kAngle(20, 130, 60);
 const QColor kValueText(20, 20, 20);
+const QColor kLabelPatch(255, 255, 255, 200);
 
 QString PlaneNumberText(long double value) { return FromEngineText(NumberText(value)); }
 
@@ -45,35 +48,160 @@ QString ScaleSuffix(const TPlaneScale& scale) {
            QLatin1Char(')');
 }
 
-// The labels of the current point, placed one after the other so that none
-// covers another: each takes the first of its candidate places that lies wholly
-// inside the picture and clear of the labels placed before it, or its first
-// place, moved inside, when none does.
+// A text whose box has its top left corner at (left, top).
+TPlaneText TextAt(const QFontMetricsF& metrics, const QString& text, qreal left, qreal top,
+                  TPlaneText::Role role) {
+    return {text, QRectF(left, top, metrics.horizontalAdvance(text), metrics.height()), role};
+}
+
+// Every n-th tick gets a label, n chosen so that neighbouring labels keep apart.
+int LabelEvery(qreal tickSpacing, qreal labelSize) {
+    if (tickSpacing <= 0.0) return 1;
+    return std::max(1, static_cast<int>(std::ceil((labelSize + 8.0) / tickSpacing)));
+}
+
+// The tick marks of one axis, as multiples k of the tick step: from first to last.
+struct TTickRange {
+    long first = 0;
+    long last = -1;
+};
+
+TTickRange ReTicks(const TPlaneLayout& layout) {
+    const double step = layout.scale.tickStep;
+    return {static_cast<long>(std::ceil(layout.mapping.ReAt(layout.area.left()) / step)),
+            static_cast<long>(std::floor(layout.mapping.ReAt(layout.area.right()) / step))};
+}
+
+TTickRange ImTicks(const TPlaneLayout& layout) {
+    const double step = layout.scale.tickStep;
+    return {static_cast<long>(std::ceil(layout.mapping.ImAt(layout.area.bottom()) / step)),
+            static_cast<long>(std::floor(layout.mapping.ImAt(layout.area.top()) / step))};
+}
+
+// The tick labels of both axes, the "0" at the origin and the two axis captions.
+// Labels are left out where they would run into their neighbours, an axis
+// caption or the picture's edge.
+std::vector<TPlaneText> AxisTexts(const TPlaneLayout& layout, const QRectF& bounds,
+                                  const QFontMetricsF& metrics) {
+    const TPlaneMapping& map = layout.mapping;
+    const QRectF& area = layout.area;
+    const double step = layout.scale.tickStep;
+    const qreal spacing = step * map.pixelsPerUnit;
+    const QPointF origin(map.origin.x, map.origin.y);
+    const TTickRange re = ReTicks(layout);
+    const TTickRange im = ImTicks(layout);
+    const auto tickText = [step](long k) {
+        return PlaneNumberText(static_cast<long double>(k) * static_cast<long double>(step));
+    };
+
+    std::vector<TPlaneText> texts;
+    const QString reCaption = ReAxisCaption(layout.scale);
+    const QString imCaption = ImAxisCaption(layout.scale);
+    const qreal reCaptionLeft = area.right() - metrics.horizontalAdvance(reCaption) - kLabelGap;
+    const qreal imCaptionBottom = area.top() + metrics.height() + kLabelGap;
+    texts.push_back(TextAt(metrics, reCaption, reCaptionLeft,
+                           origin.y() - kLabelGap - metrics.descent() - metrics.ascent(),
+                           TPlaneText::Role::AxisCaption));
+    texts.push_back(TextAt(metrics, imCaption, origin.x() + kLabelGap + kTickHalf, area.top(),
+                           TPlaneText::Role::AxisCaption));
+
+    // The widest label decides how many are left out.
+    qreal widest = 0.0;
+    for (long k : {re.first, re.last})
+        widest = std::max(widest, metrics.horizontalAdvance(tickText(k)));
+    const int reEvery = LabelEvery(spacing, widest);
+    const int imEvery = LabelEvery(spacing, metrics.height());
+    const qreal reTop = origin.y() + kTickHalf + kLabelGap;
+    for (long k = re.first; k <= re.last; ++k) {
+        if (k == 0 || k % reEvery != 0) continue;
+        const qreal x = map.ToPixel(static_cast<double>(k) * step, 0.0).x;
+        const QString text = tickText(k);
+        const qreal half = metrics.horizontalAdvance(text) / 2.0;
+        if (x + half > reCaptionLeft && x > origin.x()) continue;
+        if (x - half < bounds.left()) continue;
+        texts.push_back(TextAt(metrics, text, x - half, reTop, TPlaneText::Role::TickLabel));
+    }
+    for (long k = im.first; k <= im.last; ++k) {
+        if (k == 0 || k % imEvery != 0) continue;
+        const qreal y = map.ToPixel(0.0, static_cast<double>(k) * step).y;
+        if (y - metrics.height() / 2.0 < imCaptionBottom) continue;
+        const QString text = tickText(k);
+        const qreal width = metrics.horizontalAdvance(text);
+        // Centred on the tick: the baseline half the cap height below it.
+        const qreal baseline = y + metrics.ascent() / 2.0 - metrics.descent() / 2.0;
+        texts.push_back(TextAt(metrics, text, origin.x() - kTickHalf - kLabelGap - width,
+                               baseline - metrics.ascent(), TPlaneText::Role::TickLabel));
+    }
+    const QString zero = QStringLiteral("0");
+    texts.push_back(TextAt(metrics, zero, origin.x() - kLabelGap - metrics.horizontalAdvance(zero),
+                           reTop, TPlaneText::Role::TickLabel));
+    return texts;
+}
+
+// Whether the segment line runs through box.
+bool Crosses(const QLineF& line, const QRectF& box) {
+    if (box.contains(line.p1()) || box.contains(line.p2())) return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    return std::any_of(std::begin(edges), std::end(edges), [&line](const QLineF& edge) {
+        return line.intersects(edge, nullptr) == QLineF::BoundedIntersection;
+    });
+}
+
+// Places the labels of the current point one after the other. Each takes the
+// first of its candidate places, in order of preference, that lies wholly inside
+// the picture and clear of the labels placed before it, of the axis texts and of
+// the arrow; failing that, the first that is clear of labels and arrow, or of
+// labels alone (the axis texts it covers are then left out); and when none is,
+// its first place moved inside the picture.
 class TLabelPlacer {
 public:
-    explicit TLabelPlacer(const QRectF& bounds) : bounds_(bounds) {}
+    TLabelPlacer(const QRectF& bounds, const std::vector<TPlaneText>& axisTexts, QLineF arrow)
+        : bounds_(bounds), axisTexts_(axisTexts), arrow_(arrow) {}
 
-    // Draws text on a half-transparent white patch (readable over grid lines and
-    // points) at the first free place of centres.
-    void Draw(QPainter& painter, const QString& text, std::initializer_list<QPointF> centres,
-              const QColor& colour) {
-        const QFontMetricsF metrics(painter.font());
+    void Place(const QString& text, const QFont& font, std::initializer_list<QPointF> centres,
+               TPlaneText::Role role) {
+        const QFontMetricsF metrics(font);
         const QSizeF size(metrics.horizontalAdvance(text) + 2.0, metrics.height());
-        QRectF chosen;
+        std::vector<QRectF> boxes;
         for (const QPointF& centre : centres) {
             QRectF box(QPointF(), size);
             box.moveCenter(centre);
-            if (chosen.isNull()) chosen = MovedInside(box);
-            if (bounds_.contains(box) && IsFree(box)) {
-                chosen = box;
-                break;
-            }
+            boxes.push_back(box);
         }
-        taken_.push_back(chosen);
-        painter.fillRect(chosen, QColor(255, 255, 255, 200));
-        painter.setPen(colour);
-        painter.drawText(chosen, Qt::AlignCenter, text);
+        // A few pixels of room beside an axis text, so that a label does not read
+        // as its continuation.
+        const auto clearOfAxisTexts = [this](const QRectF& box) {
+            const QRectF roomy = box.adjusted(-kLabelGap, 0.0, kLabelGap, 0.0);
+            return std::none_of(
+                axisTexts_.begin(), axisTexts_.end(),
+                [&roomy](const TPlaneText& axis) { return axis.box.intersects(roomy); });
+        };
+        const auto clearOfArrow = [this](const QRectF& box) {
+            return arrow_.isNull() || !Crosses(arrow_, box);
+        };
+        const auto fits = [this](const QRectF& box) {
+            return bounds_.contains(box) &&
+                   std::none_of(placed_.begin(), placed_.end(), [&box](const TPlaneText& other) {
+                       return other.box.intersects(box);
+                   });
+        };
+        const auto first = [&boxes](const auto& good) {
+            return std::find_if(boxes.begin(), boxes.end(), good);
+        };
+        auto chosen = first([&](const QRectF& box) {
+            return fits(box) && clearOfAxisTexts(box) && clearOfArrow(box);
+        });
+        if (chosen == boxes.end())
+            chosen = first([&](const QRectF& box) { return fits(box) && clearOfArrow(box); });
+        if (chosen == boxes.end()) chosen = first(fits);
+        placed_.push_back(
+            {text, chosen != boxes.end() ? *chosen : MovedInside(boxes.front()), role});
     }
+
+    std::vector<TPlaneText> Placed() && { return std::move(placed_); }
 
 private:
     QRectF MovedInside(QRectF box) const {
@@ -83,13 +211,11 @@ private:
         if (box.top() < bounds_.top()) box.moveTop(bounds_.top());
         return box;
     }
-    bool IsFree(const QRectF& box) const {
-        return std::none_of(taken_.begin(), taken_.end(),
-                            [&box](const QRectF& other) { return other.intersects(box); });
-    }
 
     QRectF bounds_;
-    std::vector<QRectF> taken_;
+    const std::vector<TPlaneText>& axisTexts_;
+    QLineF arrow_;
+    std::vector<TPlaneText> placed_;
 };
 
 // The centre of a label of size `size` beside anchor in the unit direction dir:
@@ -99,6 +225,102 @@ QPointF BesideAnchor(QPointF anchor, QPointF dir, QSizeF size, qreal gap) {
     const qreal reach =
         std::abs(dir.x()) * size.width() / 2.0 + std::abs(dir.y()) * size.height() / 2.0;
     return anchor + dir * (gap + reach);
+}
+
+QSizeF TextSize(const QFont& font, const QString& text) {
+    const QFontMetricsF metrics(font);
+    return {metrics.horizontalAdvance(text) + 2.0, metrics.height()};
+}
+
+QFont BoldFont(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
+// The geometry of the current point's drawing: its arrow and its argument's arc.
+struct TPointShape {
+    QPointF origin;
+    QPointF tip;
+    qreal length = 0.0;  // of the arrow, in pixels
+    bool hasArrow = false;
+    QPointF along;  // unit vector from the origin to the point
+    qreal arcRadius = 0.0;
+};
+
+TPointShape ShapeOf(const TPlaneLayout& layout, const TPlanePoint& point) {
+    TPointShape shape;
+    shape.origin = QPointF(layout.mapping.origin.x, layout.mapping.origin.y);
+    shape.tip = PointPixel(layout, point);
+    const QPointF d = shape.tip - shape.origin;
+    shape.length = std::hypot(d.x(), d.y());
+    shape.hasArrow = shape.length >= 1.0;
+    shape.along = shape.hasArrow ? d / shape.length : QPointF(1.0, 0.0);
+    shape.arcRadius = std::min(std::clamp(shape.length * 0.3, 16.0, 42.0), shape.length * 0.8);
+    return shape;
+}
+
+// The labels of the current point: its value beside it, its modulus beside the
+// arrow and its argument beside the arc.
+std::vector<TPlaneText> PointLabels(const TPlaneLayout& layout, const QRectF& bounds,
+                                    const std::vector<TPlaneText>& axisTexts,
+                                    const TPlanePoint& point, const QFont& font) {
+    const TPointShape shape = ShapeOf(layout, point);
+    const QPointF& origin = shape.origin;
+    const QPointF& tip = shape.tip;
+    const QPointF& along = shape.along;
+    TLabelPlacer labels(bounds, axisTexts, shape.hasArrow ? QLineF(origin, tip) : QLineF());
+
+    // The value: first on the side away from the origin (the right side on the
+    // imaginary axis), where the arrow cannot be.
+    const QFont bold = BoldFont(font);
+    const QSizeF valueSize = TextSize(bold, point.valueText);
+    const qreal side = tip.x() < origin.x() ? -1.0 : 1.0;
+    const qreal outward = along.y() > 0.0 ? 1.0 : -1.0;
+    labels.Place(point.valueText, bold,
+                 {BesideAnchor(tip, QPointF(side, 0.0), valueSize, 8.0),
+                  BesideAnchor(tip, QPointF(0.0, outward), valueSize, 8.0),
+                  BesideAnchor(tip, QPointF(0.0, -outward), valueSize, 8.0),
+                  BesideAnchor(tip, QPointF(-side, 0.0), valueSize, 8.0)},
+                 TPlaneText::Role::Value);
+    if (!shape.hasArrow) return std::move(labels).Placed();
+
+    // The modulus beside the arrow, first on the side away from the arc, at the
+    // arrow's middle or further out.
+    const QPointF d = tip - origin;
+    const QPointF away =
+        point.argumentRad >= 0.0 ? QPointF(along.y(), -along.x()) : QPointF(-along.y(), along.x());
+    const QString modulusText = QStringLiteral("r = ") + point.modulusText;
+    const QSizeF modulusSize = TextSize(font, modulusText);
+    const QPointF middle = origin + d / 2.0;
+    const QPointF outer = origin + d * 0.7;
+    labels.Place(
+        modulusText, font,
+        {BesideAnchor(middle, away, modulusSize, 4.0), BesideAnchor(outer, away, modulusSize, 4.0),
+         BesideAnchor(middle, -away, modulusSize, 4.0),
+         BesideAnchor(outer, -away, modulusSize, 4.0)},
+        TPlaneText::Role::Modulus);
+
+    // The argument to the right of its arc's middle, where the arrow is not (the
+    // arc spans at most half a turn, so its middle is never left of the origin);
+    // a small angle leaves no room there and goes across the real axis instead,
+    // under the tick labels when they are in the way.
+    const QString angleText = QString(QChar(0x03D5)) + QStringLiteral(" = ") + point.degreesText;
+    const QSizeF angleSize = TextSize(font, angleText);
+    const qreal arcMiddleAngle = point.argumentRad / 2.0;
+    const QPointF arcDir(std::cos(arcMiddleAngle), -std::sin(arcMiddleAngle));
+    const QPointF arcMiddle = origin + arcDir * shape.arcRadius;
+    const qreal acrossSide = point.argumentRad >= 0.0 ? 1.0 : -1.0;
+    const QPointF acrossAxis(origin.x() + shape.arcRadius + angleSize.width() / 2.0,
+                             origin.y() + acrossSide * (kLabelGap + angleSize.height() / 2.0));
+    const QPointF pastTickLabels =
+        acrossAxis + QPointF(0.0, acrossSide * (kTickHalf + angleSize.height()));
+    const QPointF rightOfArc = BesideAnchor(arcMiddle, QPointF(1.0, 0.0), angleSize, 3.0);
+    const bool small = std::abs(point.argumentRad) < kPi / 9.0;
+    labels.Place(angleText, font,
+                 {small ? acrossAxis : rightOfArc, small ? rightOfArc : acrossAxis,
+                  BesideAnchor(arcMiddle, arcDir, angleSize, 3.0), pastTickLabels},
+                 TPlaneText::Role::Argument);
+    return std::move(labels).Placed();
 }
 
 void DrawArrowHead(QPainter& painter, QPointF from, QPointF tip) {
@@ -111,37 +333,19 @@ void DrawArrowHead(QPainter& painter, QPointF from, QPointF tip) {
         QPolygonF{tip, base + across * kArrowHeadHalfWidth, base - across * kArrowHeadHalfWidth});
 }
 
-// Every n-th tick gets a label, n chosen so that neighbouring labels keep apart.
-int LabelEvery(qreal tickSpacing, qreal labelSize) {
-    if (tickSpacing <= 0.0) return 1;
-    return std::max(1, static_cast<int>(std::ceil((labelSize + 8.0) / tickSpacing)));
-}
-
-void PaintGridAndAxes(QPainter& painter, const TPlaneLayout& layout, const QRectF& bounds) {
+void PaintGridAndAxes(QPainter& painter, const TPlaneLayout& layout) {
     const TPlaneMapping& map = layout.mapping;
     const QRectF& area = layout.area;
     const double step = layout.scale.tickStep;
-    const qreal spacing = step * map.pixelsPerUnit;
-    const QFontMetricsF metrics(painter.font());
-
-    const auto firstTick = [step](double from) {
-        return static_cast<long>(std::ceil(from / step));
-    };
-    const auto lastTick = [step](double to) { return static_cast<long>(std::floor(to / step)); };
-    const long reFirst = firstTick(map.ReAt(area.left()));
-    const long reLast = lastTick(map.ReAt(area.right()));
-    const long imFirst = firstTick(map.ImAt(area.bottom()));
-    const long imLast = lastTick(map.ImAt(area.top()));
-    const auto tickText = [step](long k) {
-        return PlaneNumberText(static_cast<long double>(k) * static_cast<long double>(step));
-    };
+    const TTickRange re = ReTicks(layout);
+    const TTickRange im = ImTicks(layout);
 
     painter.setPen(QPen(kGrid, 1.0));
-    for (long k = reFirst; k <= reLast; ++k) {
+    for (long k = re.first; k <= re.last; ++k) {
         const qreal x = map.ToPixel(static_cast<double>(k) * step, 0.0).x;
         painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
     }
-    for (long k = imFirst; k <= imLast; ++k) {
+    for (long k = im.first; k <= im.last; ++k) {
         const qreal y = map.ToPixel(0.0, static_cast<double>(k) * step).y;
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     }
@@ -155,57 +359,26 @@ void PaintGridAndAxes(QPainter& painter, const TPlaneLayout& layout, const QRect
     DrawArrowHead(painter, origin, QPointF(area.right() + kEdge / 2.0, origin.y()));
     DrawArrowHead(painter, origin, QPointF(origin.x(), area.top() - kEdge / 2.0));
 
-    // Tick marks and labels; the widest label decides how many are left out.
-    qreal widest = 0.0;
-    for (long k : {reFirst, reLast})
-        widest = std::max(widest, metrics.horizontalAdvance(tickText(k)));
-    const int reEvery = LabelEvery(spacing, widest);
-    const int imEvery = LabelEvery(spacing, metrics.height());
-    const QString reCaption = ReAxisCaption(layout.scale);
-    const QString imCaption = ImAxisCaption(layout.scale);
-    // Labels stay clear of the axis captions at the ends.
-    const qreal reCaptionLeft = area.right() - metrics.horizontalAdvance(reCaption) - kLabelGap;
-    const qreal imCaptionBottom = area.top() + metrics.height() + kLabelGap;
-
     painter.setPen(QPen(kAxis, 1.0));
-    for (long k = reFirst; k <= reLast; ++k) {
+    for (long k = re.first; k <= re.last; ++k) {
         if (k == 0) continue;
         const qreal x = map.ToPixel(static_cast<double>(k) * step, 0.0).x;
         painter.drawLine(QPointF(x, origin.y() - kTickHalf), QPointF(x, origin.y() + kTickHalf));
-        if (k % reEvery != 0) continue;
-        const QString text = tickText(k);
-        const qreal half = metrics.horizontalAdvance(text) / 2.0;
-        if (x + half > reCaptionLeft && x > origin.x()) continue;
-        if (x - half < bounds.left()) continue;
-        painter.setPen(kTickText);
-        painter.drawText(QPointF(x - half, origin.y() + kTickHalf + kLabelGap + metrics.ascent()),
-                         text);
-        painter.setPen(QPen(kAxis, 1.0));
     }
-    for (long k = imFirst; k <= imLast; ++k) {
+    for (long k = im.first; k <= im.last; ++k) {
         if (k == 0) continue;
         const qreal y = map.ToPixel(0.0, static_cast<double>(k) * step).y;
         painter.drawLine(QPointF(origin.x() - kTickHalf, y), QPointF(origin.x() + kTickHalf, y));
-        if (k % imEvery != 0) continue;
-        if (y - metrics.height() / 2.0 < imCaptionBottom) continue;
-        const QString text = tickText(k);
-        const qreal width = metrics.horizontalAdvance(text);
-        painter.setPen(kTickText);
-        painter.drawText(QPointF(origin.x() - kTickHalf - kLabelGap - width,
-                                 y + metrics.ascent() / 2.0 - metrics.descent() / 2.0),
-                         text);
-        painter.setPen(QPen(kAxis, 1.0));
     }
-    painter.setPen(kTickText);
-    painter.drawText(
-        QPointF(origin.x() - kLabelGap - metrics.horizontalAdvance(QStringLiteral("0")),
-                origin.y() + kTickHalf + kLabelGap + metrics.ascent()),
-        QStringLiteral("0"));
+}
 
-    painter.setPen(kAxis);
-    painter.drawText(QPointF(reCaptionLeft, origin.y() - kLabelGap - metrics.descent()), reCaption);
-    painter.drawText(QPointF(origin.x() + kLabelGap + kTickHalf, area.top() + metrics.ascent()),
-                     imCaption);
+void PaintAxisTexts(QPainter& painter, const std::vector<TPlaneText>& texts) {
+    const qreal ascent = QFontMetricsF(painter.font()).ascent();
+    for (const TPlaneText& text : texts) {
+        if (!text.IsAxisText()) continue;
+        painter.setPen(text.role == TPlaneText::Role::AxisCaption ? kAxis : kTickText);
+        painter.drawText(QPointF(text.box.left(), text.box.top() + ascent), text.text);
+    }
 }
 
 void PaintUnitCircle(QPainter& painter, const TPlaneLayout& layout) {
@@ -226,87 +399,47 @@ void PaintEarlierPoints(QPainter& painter, const TPlaneLayout& layout, const TPl
     }
 }
 
-QSizeF TextSize(const QFont& font, const QString& text) {
-    const QFontMetricsF metrics(font);
-    return {metrics.horizontalAdvance(text) + 2.0, metrics.height()};
-}
-
-void PaintCurrentPoint(QPainter& painter, const TPlaneLayout& layout, const QRectF& bounds,
-                       const TPlanePoint& point) {
-    const QPointF origin(layout.mapping.origin.x, layout.mapping.origin.y);
-    const QPointF tip = PointPixel(layout, point);
-    const QPointF d = tip - origin;
-    const qreal length = std::hypot(d.x(), d.y());
-    const bool hasArrow = length >= 1.0;
-    const QPointF along = hasArrow ? d / length : QPointF(1.0, 0.0);
-    const qreal arcRadius = std::min(std::clamp(length * 0.3, 16.0, 42.0), length * 0.8);
-    const qreal middle = point.argumentRad / 2.0;
-    const QPointF arcDir(std::cos(middle), -std::sin(middle));
-
-    if (hasArrow) {
+void PaintCurrentPoint(QPainter& painter, const TPlaneLayout& layout, const TPlanePoint& point) {
+    const TPointShape shape = ShapeOf(layout, point);
+    if (shape.hasArrow) {
         // The argument's arc, from the positive real axis to the arrow.
+        const qreal r = shape.arcRadius;
         painter.setPen(QPen(kAngle, 1.4));
         painter.setBrush(Qt::NoBrush);
-        painter.drawArc(QRectF(origin.x() - arcRadius, origin.y() - arcRadius, 2.0 * arcRadius,
-                               2.0 * arcRadius),
-                        0, static_cast<int>(std::lround(point.argumentRad * 180.0 / kPi * 16.0)));
+        painter.drawArc(QRectF(shape.origin.x() - r, shape.origin.y() - r, 2.0 * r, 2.0 * r), 0,
+                        static_cast<int>(std::lround(point.argumentRad * 180.0 / kPi * 16.0)));
         // The arrow, its head only where there is room for it.
         painter.setPen(QPen(kResult, 2.0, Qt::SolidLine, Qt::RoundCap));
-        const bool head = length > 2.0 * kArrowHeadLength;
-        painter.drawLine(origin, head ? tip - along * (kArrowHeadLength - 1.0) : tip);
+        const bool head = shape.length > 2.0 * kArrowHeadLength;
+        painter.drawLine(shape.origin,
+                         head ? shape.tip - shape.along * (kArrowHeadLength - 1.0) : shape.tip);
         if (head) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(kResult);
-            DrawArrowHead(painter, origin, tip);
+            DrawArrowHead(painter, shape.origin, shape.tip);
         }
     }
     painter.setPen(QPen(Qt::white, 1.0));
     painter.setBrush(kResult);
-    painter.drawEllipse(tip, kPointRadius, kPointRadius);
+    painter.drawEllipse(shape.tip, kPointRadius, kPointRadius);
+}
 
-    TLabelPlacer labels(bounds);
-    // The value beside the point: first on the side away from the origin (the
-    // right side on the imaginary axis), where the arrow cannot be.
-    QFont bold = painter.font();
-    bold.setBold(true);
-    painter.save();
-    painter.setFont(bold);
-    const QSizeF valueSize = TextSize(bold, point.valueText);
-    const qreal side = tip.x() < origin.x() ? -1.0 : 1.0;
-    labels.Draw(painter, point.valueText,
-                {BesideAnchor(tip, QPointF(side, 0.0), valueSize, 8.0),
-                 BesideAnchor(tip, QPointF(0.0, along.y() > 0.0 ? 1.0 : -1.0), valueSize, 8.0),
-                 BesideAnchor(tip, QPointF(0.0, along.y() > 0.0 ? -1.0 : 1.0), valueSize, 8.0),
-                 BesideAnchor(tip, QPointF(-side, 0.0), valueSize, 8.0)},
-                kValueText);
-    painter.restore();
-    if (!hasArrow) return;
-
-    // The modulus beside the middle of the arrow, first on the side away from the arc.
-    const QPointF away =
-        point.argumentRad >= 0.0 ? QPointF(along.y(), -along.x()) : QPointF(-along.y(), along.x());
-    const QString modulusText = QStringLiteral("r = ") + point.modulusText;
-    const QSizeF modulusSize = TextSize(painter.font(), modulusText);
-    labels.Draw(painter, modulusText,
-                {BesideAnchor(origin + d / 2.0, away, modulusSize, 4.0),
-                 BesideAnchor(origin + d / 2.0, -away, modulusSize, 4.0)},
-                kResult);
-
-    // The argument to the right of its arc's middle, where the arrow is not (the
-    // arc spans at most half a turn, so its middle is never left of the origin);
-    // a small angle leaves no room there and goes across the real axis instead.
-    const QString angleText = QString(QChar(0x03D5)) + QStringLiteral(" = ") + point.degreesText;
-    const QSizeF angleSize = TextSize(painter.font(), angleText);
-    const QPointF arcMiddle = origin + arcDir * arcRadius;
-    const QPointF acrossAxis(origin.x() + arcRadius + angleSize.width() / 2.0,
-                             origin.y() + (point.argumentRad >= 0.0 ? 1.0 : -1.0) *
-                                              (kLabelGap + angleSize.height() / 2.0));
-    const QPointF rightOfArc = BesideAnchor(arcMiddle, QPointF(1.0, 0.0), angleSize, 3.0);
-    const bool small = std::abs(point.argumentRad) < kPi / 9.0;
-    labels.Draw(painter, angleText,
-                {small ? acrossAxis : rightOfArc, small ? rightOfArc : acrossAxis,
-                 BesideAnchor(arcMiddle, arcDir, angleSize, 3.0)},
-                kAngle);
+// The point's labels among texts, on half-transparent white patches, readable
+// over grid lines and points.
+void PaintPointLabels(QPainter& painter, const std::vector<TPlaneText>& labels) {
+    const QFont font = painter.font();
+    const QFont bold = BoldFont(font);
+    for (const TPlaneText& label : labels) {
+        if (label.IsAxisText()) continue;
+        const bool value = label.role == TPlaneText::Role::Value;
+        painter.setFont(value ? bold : font);
+        painter.fillRect(label.box, kLabelPatch);
+        painter.setPen(value                                     ? kValueText
+                       : label.role == TPlaneText::Role::Modulus ? kResult
+                                                                 : kAngle);
+        painter.drawText(label.box, Qt::AlignCenter, label.text);
+    }
+    painter.setFont(font);
 }
 
 }  // namespace
@@ -334,6 +467,21 @@ QString ImAxisCaption(const TPlaneScale& scale) {
     return QStringLiteral("Im") + ScaleSuffix(scale);
 }
 
+std::vector<TPlaneText> LayOutPlaneTexts(const TPlaneScene& scene, const TPlaneLayout& layout,
+                                         const QRectF& bounds, const QFont& font) {
+    std::vector<TPlaneText> texts = AxisTexts(layout, bounds, QFontMetricsF(font));
+    if (!scene.Current()) return texts;
+    std::vector<TPlaneText> labels = PointLabels(layout, bounds, texts, *scene.Current(), font);
+    // Axis texts under a label of the point are left out rather than drawn over.
+    std::erase_if(texts, [&labels](const TPlaneText& text) {
+        return std::any_of(labels.begin(), labels.end(), [&text](const TPlaneText& label) {
+            return label.box.intersects(text.box);
+        });
+    });
+    texts.insert(texts.end(), labels.begin(), labels.end());
+    return texts;
+}
+
 void PaintPlane(QPainter& painter, const QRectF& bounds, const TPlaneScene& scene,
                 const QFont& font) {
     painter.save();
@@ -344,10 +492,15 @@ void PaintPlane(QPainter& painter, const QRectF& bounds, const TPlaneScene& scen
     painter.setClipRect(bounds);
 
     const TPlaneLayout layout = LayOutPlane(scene, bounds);
-    PaintGridAndAxes(painter, layout, bounds);
+    const std::vector<TPlaneText> texts = LayOutPlaneTexts(scene, layout, bounds, font);
+    PaintGridAndAxes(painter, layout);
+    PaintAxisTexts(painter, texts);
     PaintUnitCircle(painter, layout);
     PaintEarlierPoints(painter, layout, scene);
-    if (scene.Current()) PaintCurrentPoint(painter, layout, bounds, *scene.Current());
+    if (scene.Current()) {
+        PaintCurrentPoint(painter, layout, *scene.Current());
+        PaintPointLabels(painter, texts);
+    }
     painter.restore();
 }
 

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <vector>
 
 #include "ui/PlaneScale.h"
 
@@ -28,6 +29,24 @@ QPointF PointPixel(const TPlaneLayout& layout, const TPlanePoint& point);
 // in powers of ten (the factor as a number text).
 QString ReAxisCaption(const TPlaneScale& scale);
 QString ImAxisCaption(const TPlaneScale& scale);
+
+// A text of the picture and the box it fills (logical pixels).
+struct TPlaneText {
+    enum class Role { TickLabel, AxisCaption, Value, Modulus, Argument };
+    QString text;
+    QRectF box;
+    Role role = Role::TickLabel;
+
+    bool IsAxisText() const { return role == Role::TickLabel || role == Role::AxisCaption; }
+};
+
+// The texts that PaintPlane draws for scene in bounds with font: the tick labels
+// and axis captions, then the current point's value, modulus and argument. The
+// point's labels lie inside bounds and clear of each other; each keeps clear of
+// the axis texts and the arrow where one of its places allows, and an axis text
+// that a point's label still covers is left out.
+std::vector<TPlaneText> LayOutPlaneTexts(const TPlaneScene& scene, const TPlaneLayout& layout,
+                                         const QRectF& bounds, const QFont& font);
 
 // Draws the whole picture into bounds, antialiased, on a white ground: grid and
 // axes with tick labels in the number format of the result lines, the unit circle

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -133,6 +134,60 @@ private slots:
         QApplication::sendEvent(Box(), &help);
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("1 = 1 + 0i"));
         QToolTip::hideText();
+    }
+
+    // The labels of the current point (value, modulus, argument) stay inside the
+    // picture and off each other, and no tick label or axis caption is drawn
+    // under them. Where the picture has room, they leave the tick labels alone:
+    // a small argument's label goes below the tick labels of the real axis, not
+    // over them. keptReLabels: tick labels of the real axis that must stay.
+    void pointLabelsKeepClearOfAxisTexts_data() {
+        QTest::addColumn<QStringList>("session");
+        QTest::addColumn<QStringList>("keptReLabels");
+        QTest::newRow("small argument, huge values")
+            << QStringList{"1E300", "-2E300i", "3E300+1E300i"} << QStringList{"1", "2", "3"};
+        QTest::newRow("small argument") << QStringList{"10+0.5i"} << QStringList{"5", "10", "15"};
+        QTest::newRow("third quadrant")
+            << QStringList{"1", "i", "-1-i", "2-0.5i", "sqrt(i)", "3+4i", "sin(3i+4)/4"}
+            << QStringList{"-6", "-4", "-2", "2", "4", "6"};
+        QTest::newRow("tiny, fourth quadrant")
+            << QStringList{"2.5E-7-1E-7i"} << QStringList{"-1", "1", "2"};
+        QTest::newRow("negative real axis") << QStringList{"0.001i", "-5"} << QStringList{"2", "4"};
+        QTest::newRow("on the origin") << QStringList{"0"} << QStringList{"-1", "1"};
+    }
+    void pointLabelsKeepClearOfAxisTexts() {
+        QFETCH(QStringList, session);
+        QFETCH(QStringList, keptReLabels);
+        Box()->setFixedSize(520, 420);
+        for (const QString& expression : session) Evaluate(expression);
+        const QRectF bounds(Box()->rect());
+        const std::vector<TPlaneText> texts = LayOutPlaneTexts(
+            form_->Scene(), LayOutPlane(form_->Scene(), bounds), bounds, Box()->font());
+        std::vector<TPlaneText> tickLabels;
+        std::size_t labels = 0;
+        for (const TPlaneText& label : texts) {
+            if (label.role == TPlaneText::Role::TickLabel) tickLabels.push_back(label);
+            if (label.IsAxisText()) continue;
+            ++labels;
+            QVERIFY2(bounds.contains(label.box), qPrintable(label.text));
+            for (const TPlaneText& other : texts) {
+                if (&other == &label) continue;
+                QVERIFY2(!label.box.intersects(other.box),
+                         qPrintable(label.text + QStringLiteral(" covers ") + other.text));
+            }
+        }
+        // The value alone when the point is the origin: then there is no arrow.
+        const TPlanePoint& current = *form_->Scene().Current();
+        QCOMPARE(labels, std::size_t{current.re == 0.0L && current.im == 0.0L ? 1u : 3u});
+        // The real axis's labels stand in one row with the origin's "0".
+        const auto zero = std::find_if(tickLabels.begin(), tickLabels.end(),
+                                       [](const TPlaneText& tick) { return tick.text == "0"; });
+        QVERIFY(zero != tickLabels.end());
+        QStringList reLabels;
+        for (const TPlaneText& tick : tickLabels)
+            if (tick.box.top() == zero->box.top()) reLabels << tick.text;
+        for (const QString& tick : keptReLabels)
+            QVERIFY2(reLabels.contains(tick), qPrintable(reLabels.join(QLatin1Char(' '))));
     }
 
     void textsUseTheDecimalSeparatorAndUnitLetter() {
