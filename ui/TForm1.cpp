@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 #include <optional>
 
 #include "complex/TComplex.h"
@@ -36,8 +38,16 @@
 
 namespace {
 
-constexpr int kClientWidth = 509;
+// The client area is at least 509 x 215; it grows wider when the value font
+// needs more room for the widest argument line (ClientWidth).
+constexpr int kMinClientWidth = 509;
 constexpr int kClientHeight = 215;
+constexpr int kMargin = 16;       // left of the field and the box
+constexpr int kRightMargin = 12;  // right of the button and the box
+constexpr int kButtonWidth = 97;
+constexpr int kButtonGap = 23;     // between the field and the button
+constexpr int kValueLeft = 160;    // of the value lines, in the result box
+constexpr int kValueRoom = 10;     // kept free between the values and the box's right edge
 constexpr int kFirstLineTop = 24;  // of the result lines, in the result box
 constexpr int kLineSpacing = 24;
 constexpr int kResultLines = 4;
@@ -56,13 +66,34 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int lef
 }
 
 QLabel* AddValueLabel(QWidget* parent, const char* name, int top) {
-    QLabel* label = AddLabel(parent, name, kInitialValueText, 160, top);
+    QLabel* label = AddLabel(parent, name, kInitialValueText, kValueLeft, top);
     label->setFont(CourierFont(13));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Right clicks go on to the result box, whose menu copies whole lines.
     label->setContextMenuPolicy(Qt::NoContextMenu);
     label->adjustSize();
     return label;
+}
+
+// The width of the widest argument line the number format can produce: both
+// values negative with 15 digits and a four-digit exponent, with "." or ",".
+// The other lines hold one such number and are narrower.
+int WidestArgumentLine(const QFont& valueFont) {
+    const QFontMetrics metrics(valueFont);
+    int widest = 0;
+    for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
+        const QString number =
+            QStringLiteral("-8") + separator + QStringLiteral("88888888888888E-4888");
+        widest = std::max(widest, metrics.horizontalAdvance(number + QStringLiteral(" = ") +
+                                                            number + QChar(0xB0)));
+    }
+    return widest;
+}
+
+// The client width at which every value line fits into the result box.
+int ClientWidth(const QFont& valueFont) {
+    const int boxWidth = kValueLeft + WidestArgumentLine(valueFont) + kValueRoom;
+    return std::max(kMinClientWidth, kMargin + boxWidth + kRightMargin);
 }
 
 void SetValueText(QLabel* label, const QString& text) {
@@ -80,7 +111,7 @@ TForm1::TForm1(std::string versionFile) : versionFile_(std::move(versionFile)) {
     setFont(ArialFont(13));
     CreateControls();
     CreateMenu();
-    // Fixed size: the menu bar above a client area of exactly 509 x 215.
+    // Fixed size: the menu bar above the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ApplyDecimalSeparator(QLocale::system());
     FormCreate();
@@ -91,27 +122,29 @@ TForm1::~TForm1() { FormDestroy(); }
 void TForm1::CreateControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(kClientWidth, kClientHeight);
+    const int clientWidth = ClientWidth(CourierFont(13));
+    client->setFixedSize(clientWidth, kClientHeight);
+    const int buttonLeft = clientWidth - kRightMargin - kButtonWidth;
     setCentralWidget(client);
 
     AddLabel(client, "Label1", QStringLiteral("Expression:"), 16, 8);
 
     Edit1 = new QLineEdit(QStringLiteral("sin(3i+4)"), client);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(16, 32, 361, 24);
+    Edit1->setGeometry(kMargin, 32, buttonLeft - kButtonGap - kMargin, 24);
     Edit1->setToolTip(QStringLiteral("Type in the expression you want to evaluate"));
     Edit1->installEventFilter(this);
 
     BitBtn1 = new QPushButton(OkGlyph(), QStringLiteral("OK"), client);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(400, 32, 97, 25);
+    BitBtn1->setGeometry(buttonLeft, 32, kButtonWidth, 25);
     // Enter on the focused button clicks it; Enter in the edit field goes
     // through Edit1KeyDown, so no path evaluates twice.
     BitBtn1->setDefault(true);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Result:"), client);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(16, 72, 481, 129);
+    GroupBox1->setGeometry(kMargin, 72, clientWidth - kMargin - kRightMargin, 129);
     GroupBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     GroupBox1->hide();
 
@@ -236,7 +269,12 @@ bool TForm1::StepHistory(int key) {
 }
 
 void TForm1::Options1Click() {
-    if (Form3 == nullptr || Form3->exec() != QDialog::Accepted) return;
+    if (Form3 == nullptr) return;
+    // A pinned help window stays above ordinary windows; the modal dialog must
+    // not open behind it with OK and Cancel out of sight.
+    Form3->setWindowFlag(Qt::WindowStaysOnTopHint,
+                         Form2 != nullptr && Form2->isVisible() && Form2->StaysOnTop());
+    if (Form3->exec() != QDialog::Accepted) return;
     ImagUnitChar = static_cast<char>('i' + Form3->ItemIndex());
     if (Form3->SaveChecked()) {
         const QString key = QString::fromLatin1(kSavedImagUnitJKey);

@@ -1,10 +1,11 @@
-// Renders the main window, the options dialog, the about box and the
-// complex-plane window into PNG files in the build folder (Form1.png, Form3.png,
+// Renders the main window (also with the widest result texts), the options dialog, the about box
+// and the complex-plane window into PNG files in the build folder (Form1.png, Form3.png,
 // AboutBox.png, AboutPicture.png, FormPlane*.png), so that their looks can be
 // reviewed by eye.
 
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
 #include <QTest>
 #include <memory>
@@ -51,6 +52,25 @@ private slots:
         form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("(1"));
         form.BitBtn1Click();
         Save(form, "Form1Message");
+    }
+
+    // The widest result lines the number format gives, with either decimal symbol.
+    void mainWindowWithWidestResult_data() {
+        QTest::addColumn<bool>("comma");
+        QTest::newRow("point") << false;
+        QTest::newRow("comma") << true;
+    }
+    void mainWindowWithWidestResult() {
+        QFETCH(bool, comma);
+        TForm1 form;
+        TForm1::ApplyDecimalSeparator(comma ? QLocale(QLocale::German, QLocale::Germany)
+                                            : QLocale::c());
+        form.findChild<QLineEdit*>(QStringLiteral("Edit1"))
+            ->setText(
+                QStringLiteral("1-1.23456789012345E-4931i").replace(u'.', comma ? u',' : u'.'));
+        form.BitBtn1Click();
+        Save(form, comma ? "Form1WidestComma" : "Form1Widest");
+        TForm1::ApplyDecimalSeparator(QLocale::c());
     }
 
     void optionsDialog() {

@@ -134,7 +134,9 @@ private slots:
         form_ = std::make_unique<TForm1>();
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        QCOMPARE(form_->centralWidget()->size(), QSize(509, 215));
+        // 509 x 215 or wider, as the value font needs (ResultWidthTest).
+        QVERIFY(form_->centralWidget()->width() >= 509);
+        QCOMPARE(form_->centralWidget()->height(), 215);
         QCOMPARE(form_->minimumSize(), form_->maximumSize());
         QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -147,8 +149,15 @@ private slots:
         } controls[] = {{"Edit1", {16, 32, 361, 24}},
                         {"BitBtn1", {400, 32, 97, 25}},
                         {"GroupBox1", {16, 72, 481, 129}}};
+        // Everything right of the field's left edge moves with the extra width.
+        const int extra = form_->centralWidget()->width() - 509;
         for (const auto& control : controls) {
-            QCOMPARE(Child<QWidget>(form_.get(), control.name)->geometry(), control.geometry);
+            QRect expected = control.geometry;
+            if (control.geometry.left() > 16)
+                expected.translate(extra, 0);
+            else
+                expected.setWidth(expected.width() + extra);
+            QCOMPARE(Child<QWidget>(form_.get(), control.name)->geometry(), expected);
         }
         const struct {
             const char* name;
