@@ -22,7 +22,9 @@ void CreateForms() {
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form2->SetMainWindow(Form1);
-    Form3 = new TForm3;
+    // A dialog of the main window: the window manager keeps it with the main
+    // window (minimized and restored together) and centres it over it.
+    Form3 = new TForm3(Form1);
     FormPlane = new TFormPlane;
     FormPlane->SetMainWindow(Form1);
     // The plane records each evaluation as it happens (a copy of a few texts);

@@ -10,8 +10,12 @@
 #include "ui/ButtonGlyphs.h"
 #include "ui/WindowFonts.h"
 
+// Only the title and a close box (which cancels): without any button hint the
+// window manager is told that every function, minimizing and maximizing
+// included, is allowed, and a minimized modal dialog would lock the program.
 TForm3::TForm3(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Options"));
     setFont(ArialFont(11));

@@ -10,8 +10,9 @@ class QRadioButton;
 // The options dialog: the letter of the imaginary unit ("i" or "j") and whether
 // to save it. Created once at start-up and only shown (modally, by the main
 // window's Options1Click) and hidden afterwards, so the check box keeps its state
-// within a run. OK (Enter) accepts, Cancel (Escape) rejects; there is no close
-// box. Controls carry their names as objectName.
+// within a run. OK (Enter) accepts, Cancel (Escape) and the close box reject;
+// there is no minimize or maximize button. Controls carry their names as
+// objectName.
 class TForm3 : public QDialog {
     Q_OBJECT
 public:

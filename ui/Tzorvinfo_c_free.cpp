@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "ui/ButtonGlyphs.h"
+#include "ui/Forms.h"
+#include "ui/TForm1.h"
 #include "ui/WindowFonts.h"
 
 namespace {
@@ -145,7 +147,10 @@ void Tzorvinfo_c_free::keyPressEvent(QKeyEvent* event) {
 
 bool ShowAboutBox() noexcept {
     try {
-        const auto box = std::make_unique<Tzorvinfo_c_free>();
+        // Once the main window is up, the box belongs to it, so the window
+        // manager keeps the two together; at start-up it stands alone.
+        QWidget* owner = Form1 != nullptr && Form1->isVisible() ? Form1 : nullptr;
+        const auto box = std::make_unique<Tzorvinfo_c_free>(owner);
         return box->exec() == QDialog::Accepted;
     } catch (...) {
         return false;

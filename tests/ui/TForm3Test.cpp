@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "ui/Forms.h"
 #include "ui/SettingsStore.h"
 #include "ui/TForm1.h"
+#include "ui/TForm2.h"
 #include "ui/TForm3.h"
 
 using uitest::Child;
@@ -106,8 +108,13 @@ private slots:
         QCOMPARE(dialog_->windowTitle(), QStringLiteral("Options"));
         QCOMPARE(dialog_->size(), QSize(213, 168));
         QCOMPARE(dialog_->minimumSize(), dialog_->maximumSize());
-        QVERIFY(!(dialog_->windowFlags() & Qt::WindowCloseButtonHint));
-        QVERIFY(!(dialog_->windowFlags() & Qt::WindowSystemMenuHint));
+        // A title and a close box only. The close box matters: a window that asks
+        // for no button at all is offered every function, minimizing included.
+        const Qt::WindowFlags flags = dialog_->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
         auto* group = Child<QGroupBox>(dialog_.get(), "RadioGroup1");
         QCOMPARE(group->title(), QStringLiteral("&Charakter for the imaginary unit"));
@@ -238,6 +245,41 @@ private slots:
             QVERIFY(dialog.SaveChecked());
             dialog.reject();
         });
+    }
+
+    void staysAboveAPinnedHelpWindow_data() {
+        QTest::addColumn<bool>("helpShown");
+        QTest::addColumn<bool>("pinned");
+        QTest::newRow("no help window") << false << false;
+        QTest::newRow("help window not pinned") << true << false;
+        QTest::newRow("pinned help window") << true << true;
+    }
+    void staysAboveAPinnedHelpWindow() {
+        QFETCH(bool, helpShown);
+        QFETCH(bool, pinned);
+        TForm2 help;
+        Form2 = &help;
+        if (helpShown) help.show();
+        if (pinned) Child<QToolButton>(&help, "SpeedButton1")->click();
+        QCOMPARE(help.StaysOnTop(), pinned);
+        bool onTop = false;
+        RunOptions([&onTop](TForm3& dialog) {
+            onTop = dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            dialog.reject();
+        });
+        Form2 = nullptr;
+        QCOMPARE(onTop, pinned);
+        // The close box stays whatever the layer.
+        QVERIFY(dialog_->windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    void closeBoxCancels() {
+        RunOptions([](TForm3& dialog) {
+            Child<QRadioButton>(&dialog, "RadioGroup1Item1")->click();
+            dialog.close();
+        });
+        QCOMPARE(ImagUnitChar, 'i');
+        QVERIFY(ResultBoxShown());
     }
 
     void enterConfirms() {
