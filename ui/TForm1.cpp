@@ -13,11 +13,13 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "complex/TComplex.h"
 #include "component/ResultDisplay.h"
@@ -27,6 +29,7 @@
 #include "ui/ButtonGlyphs.h"
 #include "ui/EngineText.h"
 #include "ui/ExpressionHistory.h"
+#include "ui/FocusFrame.h"
 #include "ui/Forms.h"
 #include "ui/SettingsStore.h"
 #include "ui/TForm2.h"
@@ -96,6 +99,33 @@ int ClientWidth(const QFont& valueFont) {
     return std::max(kMinClientWidth, kMargin + boxWidth + kRightMargin);
 }
 
+bool IsNumberChar(QChar c) {
+    return c.isDigit() || c == u'.' || c == u',' || c == u'-' || c == u'+' || c == u'E';
+}
+
+// The number of a value line at character index: the run of number characters
+// around it, so that a double-click takes "-1.5E-20" whole instead of stopping
+// at the point, the comma or a sign. The start and length; length 0 when the
+// index is on no number (the " = " or the degree sign).
+std::pair<qsizetype, qsizetype> NumberAt(const QString& text, qsizetype index) {
+    if (index < 0 || index >= text.size() || !IsNumberChar(text[index])) return {index, 0};
+    qsizetype start = index;
+    while (start > 0 && IsNumberChar(text[start - 1])) --start;
+    qsizetype end = index + 1;
+    while (end < text.size() && IsNumberChar(text[end])) ++end;
+    return {start, end - start};
+}
+
+// The index of the character under x in a left-aligned label's text.
+qsizetype CharacterAt(const QLabel* label, int x) {
+    const QFontMetrics metrics(label->font());
+    const QString& text = label->text();
+    const int left = label->contentsRect().left() + label->margin();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (left + metrics.horizontalAdvance(text.left(i + 1)) > x) return i;
+    return text.size();
+}
+
 void SetValueText(QLabel* label, const QString& text) {
     label->setText(text);
     label->adjustSize();
@@ -111,6 +141,7 @@ TForm1::TForm1(std::string versionFile) : versionFile_(std::move(versionFile)) {
     setFont(ArialFont(13));
     CreateControls();
     CreateMenu();
+    ShowButtonFocus(this);
     // Fixed size: the menu bar above the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ApplyDecimalSeparator(QLocale::system());
@@ -161,6 +192,7 @@ void TForm1::CreateControls() {
     Label11 = AddValueLabel(GroupBox1, "Label11", 48);
     Label12 = AddValueLabel(GroupBox1, "Label12", 72);
     Label13 = AddValueLabel(GroupBox1, "Label13", 96);
+    for (QLabel* line : {Label10, Label11, Label12, Label13}) line->installEventFilter(this);
 
     // The message line stands where the result box stands.
     Label14 = AddLabel(client, "Label14", QString(), 16, 72);
@@ -196,6 +228,14 @@ void TForm1::CreateMenu() {
     QAction* Info1 = N1->addAction(QStringLiteral("&About"));
     Info1->setObjectName(QStringLiteral("Info1"));
     connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
+
+    // Ctrl+Shift+C does what "Copy all" of the result box's menu does.
+    auto* copyAll = new QAction(this);
+    copyAll->setObjectName(QStringLiteral("CopyAll1"));
+    copyAll->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copyAll->setShortcutContext(Qt::WindowShortcut);
+    addAction(copyAll);
+    connect(copyAll, &QAction::triggered, this, &TForm1::CopyAllResultValues);
 
     QAction* Quit1 = MainMenu1->addAction(QStringLiteral("&Quit"));
     Quit1->setObjectName(QStringLiteral("Quit1"));
@@ -329,9 +369,24 @@ void TForm1::ShowResultMenu(const QPoint& pos) {
     connect(copy, &QAction::triggered, this,
             [line] { QGuiApplication::clipboard()->setText(line); });
     QAction* copyAll = menu.addAction(QStringLiteral("Copy all"));
-    connect(copyAll, &QAction::triggered, this,
-            [this] { QGuiApplication::clipboard()->setText(AllResultValues()); });
+    copyAll->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(copyAll, &QAction::triggered, this, &TForm1::CopyAllResultValues);
     menu.exec(GroupBox1->mapToGlobal(pos));
+}
+
+void TForm1::CopyAllResultValues() {
+    // Only a result on show can be copied, as with the result box's menu.
+    if (GroupBox1->isHidden()) return;
+    QGuiApplication::clipboard()->setText(AllResultValues());
+}
+
+void TForm1::SelectNumberAt(QLabel* line, const QPoint& pos) {
+    const auto [start, length] = NumberAt(line->text(), CharacterAt(line, pos.x()));
+    if (length == 0) {
+        line->setSelection(0, 0);
+        return;
+    }
+    line->setSelection(static_cast<int>(start), static_cast<int>(length));
 }
 
 void TForm1::ApplyDecimalSeparator(const QLocale& locale) {
@@ -344,6 +399,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         // The field has one line, so Up and Down have nothing else to do there.
         if (StepHistory(key)) return true;
         Edit1KeyDown(key, static_cast<QKeyEvent*>(event)->modifiers());
+    }
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        (watched == Label10 || watched == Label11 || watched == Label12 || watched == Label13)) {
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() == Qt::LeftButton) {
+            // The label's own word selection stops at "." "," and "-".
+            SelectNumberAt(static_cast<QLabel*>(watched), click->position().toPoint());
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -78,6 +78,12 @@ public:
     // expression text and its display.
     const QString& EvaluatedText() const { return evaluatedText_; }
     const TResultDisplay& LastDisplay() const { return display_; }
+    // Puts AllResultValues() on the clipboard, as "Copy all" does (also
+    // Ctrl+Shift+C); nothing while no result is showing.
+    void CopyAllResultValues();
+    // Selects the whole number under pos in a value line (its coordinates): the
+    // double-click of the value lines.
+    void SelectNumberAt(QLabel* line, const QPoint& pos);
     // The result box's context menu, opened at pos (GroupBox1 coordinates):
     // "Copy" puts ResultLineAt(pos) on the clipboard, "Copy all" AllResultValues().
     void ShowResultMenu(const QPoint& pos);

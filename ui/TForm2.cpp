@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QList>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "ui/AppIcon.h"
+#include "ui/FocusFrame.h"
 #include "ui/PushpinGlyph.h"
 #include "ui/WindowArrangement.h"
 #include "ui/WindowPlacement.h"
@@ -82,6 +84,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
     setFont(HelpWindowFont());
     BuildControls();
     FillTopicTree();
+    ShowButtonFocus(this);
     FormCreate();
     // The pane starts with the whole help text; FormShow takes it from there.
     Memo1->setPlainText(StoredHelpText().join(QLatin1Char('\n')));
@@ -175,8 +178,10 @@ void TForm2::BuildControls() {
     formLayout->addWidget(Splitter1, 1);
 
     connect(TreeView1, &QTreeWidget::itemClicked, this, [this] { TreeView1Click(); });
-    // Keyboard moves of the selection are deliberately not watched: only a click,
-    // an expansion or a collapse shows a topic.
+    // Keyboard moves of the selection are deliberately not watched: a click,
+    // Enter or Space on a node, an expansion or a collapse shows a topic, so
+    // stepping through the tree with the arrows does not redraw the pane each time.
+    TreeView1->installEventFilter(this);
     connect(TreeView1, &QTreeWidget::itemExpanded, this, &TForm2::TreeView1Expanding);
     connect(TreeView1, &QTreeWidget::itemCollapsed, this, &TForm2::TreeView1Expanding);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
@@ -277,6 +282,15 @@ void TForm2::TreeView1Click() {
         if (line < HelpLines.size() && HelpLines[line] == kTerminator) break;
     }
     Memo1->setPlainText(shown.join(QLatin1Char('\n')));
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TreeView1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // The tree goes on with the key (Space also searches node texts).
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) TreeView1Click();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm2::TreeView1Expanding(QTreeWidgetItem* item) {

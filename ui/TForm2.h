@@ -13,8 +13,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 // The help window: a tree of topics beside a read-only pane that shows the topic
-// last clicked, expanded or collapsed. The whole help text is the pane's initial
-// content; the first showing moves it into HelpLines, and from then on the pane
+// last clicked, expanded or collapsed, or chosen with Enter or Space. The whole help text is the
+// pane's initial content; the first showing moves it into HelpLines, and from then on the pane
 // holds one topic at a time. A pushpin button keeps the window on top; an icon
 // button hides it and brings the main window forward.
 //
@@ -47,6 +47,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Saves the place, so that the next run opens the window there.
     void hideEvent(QHideEvent* event) override;
+    // Enter and Space on a node of the tree show its topic, as a click does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();

@@ -8,6 +8,7 @@
 
 #include "parser/ProcessState.h"
 #include "ui/ButtonGlyphs.h"
+#include "ui/FocusFrame.h"
 #include "ui/WindowFonts.h"
 
 // Only the title and a close box (which cancels): without any button hint the
@@ -53,6 +54,8 @@ TForm3::TForm3(QWidget* parent)
     // The OK button holds the focus at the first showing; later showings keep
     // the control that had it last.
     BitBtn1->setFocus();
+
+    ShowButtonFocus(this);
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "ui/ButtonGlyphs.h"
+#include "ui/FocusFrame.h"
 #include "ui/Forms.h"
 #include "ui/TForm1.h"
 #include "ui/WindowFonts.h"
@@ -132,6 +133,7 @@ Tzorvinfo_c_free::Tzorvinfo_c_free(QWidget* parent)
     BitBtn1->setGeometry(368, 155, 129, 27);
     BitBtn1->setDefault(true);
     BitBtn1->setFocus();
+    ShowButtonFocus(this);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -270,6 +270,33 @@ private slots:
         QVERIFY(PaneLines().isEmpty());
     }
 
+    void enterAndSpaceShowTheCurrentTopic_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void enterAndSpaceShowTheCurrentTopic() {
+        QFETCH(int, key);
+        ShowForm();
+        Tree()->setFocus();
+        ClickNode("Addition");
+        const QStringList addition = PaneLines();
+        QTest::keyClick(Tree(), Qt::Key_Down);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Addition"));  // the arrow shows nothing
+        QTest::keyClick(Tree(), static_cast<Qt::Key>(key));
+        QCOMPARE(Tree()->currentItem(), Node("Subtraction"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Subtraction"));
+        QVERIFY(PaneLines() != addition);
+        QCOMPARE(PaneLines().value(0), QStringLiteral("Subtraction"));
+        // On a group node: its caption and an empty pane, as a click gives.
+        QTest::keyClick(Tree(), Qt::Key_Up);
+        QTest::keyClick(Tree(), Qt::Key_Up);
+        QTest::keyClick(Tree(), static_cast<Qt::Key>(key));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Arithmetic Operations"));
+        QVERIFY(PaneLines().isEmpty());
+    }
+
     void pushpinTogglesStayOnTopKeepingPlaceSizeAndPane() {
         ShowForm();
         ClickNode("Division");

@@ -1,0 +1,171 @@
+// Working the windows from the keyboard: a visible focus on every button,
+// Ctrl+Shift+C, Enter and Space in the help tree; and the value lines' double-click.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <memory>
+
+#include "UiTestSupport.h"
+#include "component/TFreeOstrelin.h"
+#include "parser/ProcessState.h"
+#include "ui/TForm1.h"
+#include "ui/TForm2.h"
+#include "ui/TForm3.h"
+#include "ui/Tzorvinfo_c_free.h"
+
+using uitest::Child;
+
+namespace {
+
+// The button as drawn now.
+QImage Look(QAbstractButton* button) { return button->grab().toImage(); }
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+public:
+    static void initMain() { uitest::UsePrivateConfigFolder(); }
+
+private slots:
+    void initTestCase() { SetAboutBoxPresenter(&uitest::QuietAboutBox); }
+    void cleanup() { SetDecimalSeparator("."); }
+
+    // Each button looks different while it has the focus, also the default
+    // button (whose frame the style already marks) and also when the focus came
+    // by mouse or from the program rather than by Tab.
+    void everyButtonShowsItsFocus_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("reason");
+        for (const auto& [window, button] :
+             {std::pair{"Form1", "BitBtn1"}, std::pair{"Form3", "BitBtn1"},
+              std::pair{"Form3", "BitBtn2"}, std::pair{"AboutBox", "BitBtn1"},
+              std::pair{"Form2", "SpeedButton1"}, std::pair{"Form2", "SpeedButton2"}}) {
+            for (const auto& [reasonName, reason] :
+                 {std::pair{"Tab", Qt::TabFocusReason}, std::pair{"mouse", Qt::MouseFocusReason}})
+                QTest::addRow("%s %s %s", window, button, reasonName)
+                    << window << button << int(reason);
+        }
+    }
+    void everyButtonShowsItsFocus() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(int, reason);
+        std::unique_ptr<TForm1> main;
+        std::unique_ptr<QWidget> form;
+        if (window == "Form1") {
+            main = std::make_unique<TForm1>();
+        } else if (window == "Form2") {
+            form = std::make_unique<TForm2>();
+        } else if (window == "Form3") {
+            form = std::make_unique<TForm3>();
+        } else {
+            form = std::make_unique<Tzorvinfo_c_free>();
+        }
+        QWidget* shown = main != nullptr ? static_cast<QWidget*>(main.get()) : form.get();
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        auto* target = Child<QAbstractButton>(shown, qPrintable(button));
+        QVERIFY(target->focusPolicy() & Qt::TabFocus);
+
+        // Somewhere else first: a helper line edit takes the focus.
+        auto* elsewhere = new QLineEdit(shown);
+        elsewhere->setGeometry(0, 0, 1, 1);
+        elsewhere->show();
+        elsewhere->setFocus(Qt::TabFocusReason);
+        QVERIFY(!target->hasFocus());
+        const QImage without = Look(target);
+        target->setFocus(static_cast<Qt::FocusReason>(reason));
+        QVERIFY(target->hasFocus());
+        QVERIFY2(Look(target) != without, "no focus to be seen");
+    }
+
+    void ctrlShiftCCopiesAllFiveValues() {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* edit = Child<QLineEdit>(&form, "Edit1");
+        edit->setFocus();
+        // From the expression field and from the button alike.
+        for (QWidget* focus : {static_cast<QWidget*>(edit),
+                               static_cast<QWidget*>(Child<QPushButton>(&form, "BitBtn1"))}) {
+            focus->setFocus();
+            QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+            QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(),
+                     QStringLiteral("-7.61923172032141\t-6.548120040911\t10.0464206600228\t"
+                                    "-2.43165515805077\t-139.323577787526\u00B0"));
+            QCOMPARE(QGuiApplication::clipboard()->text(), form.AllResultValues());
+        }
+        QCOMPARE(edit->text(), QStringLiteral("sin(3i+4)"));  // the field took no key
+
+        // While no result shows (after an edit or an error) there is nothing to copy.
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        edit->setText(QStringLiteral("(1"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+
+    void doubleClickSelectsTheWholeNumber_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("number");  // the number to double-click on
+        QTest::newRow("negative with a point") << "sin(3i+4)" << false << "Label10"
+                                               << "-7.61923172032141";
+        QTest::newRow("negative with a comma") << "sin(3i+4)" << true << "Label11"
+                                               << "-6,548120040911";
+        QTest::newRow("scientific, negative exponent")
+            << "1-1.23456789012345E-4931i" << false << "Label11"
+            << "-1.23456789012345E-4931";
+        QTest::newRow("scientific, positive exponent") << "1E20+2i" << false << "Label12"
+                                                       << "1E20";
+        QTest::newRow("argument in radians") << "sin(3i+4)" << false << "Label13"
+                                             << "-2.43165515805077";
+        QTest::newRow("argument in degrees, without the degree sign")
+            << "sin(3i+4)" << true << "Label13"
+            << "-139,323577787526";
+    }
+    void doubleClickSelectsTheWholeNumber() {
+        QFETCH(QString, expression);
+        QFETCH(bool, comma);
+        QFETCH(QString, line);
+        QFETCH(QString, number);
+        TForm1 form;
+        if (comma) {
+            SetDecimalSeparator(",");
+            expression.replace(u'.', u',');
+        }
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        Child<QLineEdit>(&form, "Edit1")->setText(expression);
+        form.BitBtn1Click();
+        auto* label = Child<QLabel>(&form, qPrintable(line));
+        const qsizetype start = label->text().indexOf(number);
+        QVERIFY2(start >= 0, qPrintable(label->text()));
+        // On each character of the number: the first, one after a point or a
+        // sign, and the last.
+        const QFontMetrics metrics(label->font());
+        for (const qsizetype at : {start, start + 2, start + number.size() - 1}) {
+            const int x = metrics.horizontalAdvance(label->text().left(at)) +
+                          metrics.horizontalAdvance(label->text().at(at)) / 2;
+            QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(x, label->height() / 2));
+            QCOMPARE(label->selectedText(), number);
+        }
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "KeyboardTest.moc"
