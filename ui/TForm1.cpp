@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -165,6 +166,9 @@ void TForm1::CreateControls() {
     Edit1->setGeometry(kMargin, 32, buttonLeft - kButtonGap - kMargin, 24);
     Edit1->setToolTip(QStringLiteral("Type in the expression you want to evaluate"));
     Edit1->installEventFilter(this);
+    // The engine takes texts of any length; QLineEdit would cut a paste at
+    // 32767 characters without a word.
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
 
     BitBtn1 = new QPushButton(OkGlyph(), QStringLiteral("OK"), client);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

@@ -1,5 +1,6 @@
 // Working the windows from the keyboard: a visible focus on every button,
-// Ctrl+Shift+C, Enter and Space in the help tree; and the value lines' double-click.
+// Ctrl+Shift+C, Enter and Space in the help tree; and the value lines' double-click
+// and a long paste into the expression field.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -164,6 +165,24 @@ private slots:
             QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(x, label->height() / 2));
             QCOMPARE(label->selectedText(), number);
         }
+    }
+
+    void aLongPasteIsEvaluatedWhole() {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* edit = Child<QLineEdit>(&form, "Edit1");
+        edit->setFocus();
+        edit->clear();
+        // 99,999 characters: cut at 32,767 it would read "1" and give 1.
+        const QString pasted = QStringLiteral("1") + QString(99996, u' ') + QStringLiteral("+1");
+        QCOMPARE(pasted.size(), 99999);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text().size(), pasted.size());
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(Child<QLabel>(&form, "Label10")->text(), QStringLiteral("2"));
+        QCOMPARE(Child<QLabel>(&form, "Label14")->text(), QString());
     }
 };
 
