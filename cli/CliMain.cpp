@@ -51,7 +51,12 @@ int RunCli(int argc, const char* const* argv) {
         ReportError(error + "; " + std::string(kUsageLine));
         return 2;
     }
-    if (line.help) return WriteAll(STDOUT_FILENO, HelpText()) ? 0 : 1;
+    if (line.help) {
+        if (WriteAll(STDOUT_FILENO, HelpText())) return 0;
+        const int error = errno;
+        ReportError("cannot write the output: " + std::string(std::strerror(error)));
+        return 1;
+    }
     if (line.version) return PrintVersion("brevanto-cli");
 
     // Each result goes out as soon as it is computed when asked for, and when a
