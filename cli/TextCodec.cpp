@@ -33,6 +33,12 @@ namespace {
 
 bool IsContinuation(unsigned char byte) noexcept { return (byte & 0xC0U) == 0x80U; }
 
+// The index of the first byte from `at` on that is not ASCII, or the size.
+std::size_t AsciiRunEnd(std::string_view text, std::size_t at) noexcept {
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
+    return at;
+}
+
 // The length of the well-formed UTF-8 sequence at text[at], and its code point;
 // 0 when the bytes there do not form one. The second byte's range excludes
 // overlong forms, surrogates and code points above 10FFFF.
@@ -79,13 +85,13 @@ void TTextCodec::Decode(std::string_view text, std::string& latin1) const {
         DecodeWithLocale(text, latin1);
         return;
     }
+    // ASCII runs, by far the most common text, are copied in one piece.
     std::size_t at = 0;
     while (at < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        if (lead < 0x80) {
-            latin1.push_back(text[at++]);
-            continue;
-        }
+        const std::size_t asciiEnd = AsciiRunEnd(text, at);
+        latin1.append(text.substr(at, asciiEnd - at));
+        at = asciiEnd;
+        if (at == text.size()) break;
         std::uint32_t codePoint = 0;
         const std::size_t length = DecodeOne(text, at, codePoint);
         if (length == 0) {
@@ -107,14 +113,15 @@ void TTextCodec::AppendEncoded(std::string& out, std::string_view latin1) const 
         AppendWithLocale(out, latin1);
         return;
     }
-    for (const char c : latin1) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            out.push_back(c);
-        } else {
-            out.push_back(static_cast<char>(0xC0U | (byte >> 6)));
-            out.push_back(static_cast<char>(0x80U | (byte & 0x3FU)));
-        }
+    std::size_t at = 0;
+    while (at < latin1.size()) {
+        const std::size_t asciiEnd = AsciiRunEnd(latin1, at);
+        out.append(latin1.substr(at, asciiEnd - at));
+        at = asciiEnd;
+        if (at == latin1.size()) break;
+        const auto byte = static_cast<unsigned char>(latin1[at++]);
+        out.push_back(static_cast<char>(0xC0U | (byte >> 6)));
+        out.push_back(static_cast<char>(0x80U | (byte & 0x3FU)));
     }
 }
 
