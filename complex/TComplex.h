@@ -92,12 +92,53 @@ public:
     void Cosh();
     void Tanh();
     void Coth();
+
+    // The inverse functions. Each is the value of its composition evaluated
+    // exactly, within a few ulps: the principal square root and logarithm, and
+    // the zero signs that the composition's sums give (-0 + 0 is +0). Where the
+    // value exists they do not fault. ArcSin, ArcCos, ArcTan and ArcCot are
+    // carried out as written, with full Multiply steps by i and -i.
+    //
+    // -i arsinh(i z).
     void ArcSin();
+    // -i arcosh(z).
     void ArcCos();
+    // -i artanh(i z); faults at i (division by zero) and -i (invalid operation).
     void ArcTan();
+    // i arcoth(i z), so that the cotangent of the result is z; faults at -i
+    // (invalid operation) and i (division by zero).
     void ArcCot();
+    // ln(z + sqrt(z^2 + 1)): the principal value, except on the imaginary axis
+    // beyond +-i, where the real part takes the sign of the imaginary part
+    // (z^2 + 1 has the imaginary part +0 there for either zero sign). The
+    // imaginary part is +0 on the real axis, the real part +0 on the imaginary
+    // axis between -i and i. Composed (Square, Add 1, SquareRoot, Add z,
+    // NaturalLog) where that keeps its digits: real part positive, the larger
+    // part from 1 to below 2^4000, and z not within 1/4 of +-i in both parts.
+    // Elsewhere from the parts, without the cancellation of z + sqrt(z^2 + 1)
+    // for a negative real part, the loss near 0 and near +-i, or the overflow
+    // of the squares. Never faults.
     void ArSinh();
+    // ln(z + sqrt(z^2 - 1)): the principal value where the real part is +0 or
+    // positive, its negative where it is -0 or negative; on the real axis from
+    // -1 down the imaginary part is +pi for either zero sign, and between -1
+    // and 1 the real part is +0. Composed where that keeps its digits: real
+    // part positive, the larger part from 1 to below 2^4000, and z not within
+    // 1/4 of 1 in both parts. Elsewhere from the parts, which mends the
+    // cancellation for a negative real part (arcosh(-1e10) exists), the loss
+    // near 0 and +-1, and the overflow of the squares. Never faults.
     void ArCosh();
+    // ln((1 + z) / (1 - z)) / 2: the principal value off the real axis; on it
+    // the imaginary part is +0 between -1 and 1, -pi/2 right of 1 and +pi/2
+    // left of -1 for either zero sign, and the real part is +0 on the imaginary
+    // axis. From the parts everywhere (log1p form near 0, scaled near infinity),
+    // except at the poles, where the composition faults: 1 + 0i with an
+    // invalid operation, -1 + 0i with a division by zero.
     void ArTanh();
+    // ln((z + 1) / (z - 1)) / 2: the principal value off the real axis; on it
+    // between -1 and 1 the imaginary part is -pi/2 for +0 and +pi/2 for -0,
+    // beyond it is +0 right of 1 and the zero of z left of -1, and the real part
+    // is +0 on the imaginary axis. From the parts everywhere except at the
+    // poles, where the composition faults as for ArTanh.
     void ArCoth();
 };

@@ -69,6 +69,83 @@ DIRECT(Reciprocal, 1 / z)
 void Absolute(TComplex& z) { z.SetValue(z.Absolute(), 0); }
 QuadComplex AbsoluteReference(QuadComplex z) { return Make(cabsq(z), 0); }
 
+// Multiplication by i and by -i as TComplex::Multiply carries it out: every
+// product and sum exact, the zero signs those sums give included.
+QuadComplex TimesI(QuadComplex z) { return Make(Re(z) * 0 - Im(z) * 1, Re(z) * 1 + Im(z) * 0); }
+QuadComplex TimesMinusI(QuadComplex z) {
+    return Make(Re(z) * 0 - Im(z) * -1, Re(z) * -1 + Im(z) * 0);
+}
+
+// ln(z + sqrt(z^2 + 1)) with the principal square root is the principal value
+// except on the imaginary axis beyond +-i: there z^2 + 1 has the imaginary part
+// +0 for either zero sign of the real part (-0 + 0 is +0), so the root lies
+// above the cut and the real part takes the sign of the imaginary part.
+QuadComplex ArSinhReference(QuadComplex z) {
+    QuadComplex w = casinhq(z);
+    if (Re(z) == 0 && fabsq(Im(z)) > 1) w = Make(copysignq(Re(w), Im(z)), Im(w));
+    return w;
+}
+
+// ln(z + sqrt(z^2 - 1)) with the principal square root: the principal value
+// where the real part is +0 or positive, its negative where the real part is -0
+// or negative (the root of z^2 - 1 is then minus the principal one's), and on
+// the real axis from -1 down the sum z + sqrt(z^2 - 1) is negative with the
+// imaginary part +0 for either zero sign, so the imaginary part is +pi.
+QuadComplex ArCoshReference(QuadComplex z) {
+    QuadComplex w = cacoshq(z);
+    if (signbitq(Re(z))) w = -w;
+    if (Im(z) == 0 && Re(z) <= -1) w = Make(Re(w), M_PIq);
+    return w;
+}
+
+// ln((1 + z) / (1 - z)) / 2: the principal value off the real axis; on it beyond
+// +-1 the quotient's imaginary part is -0 right of 1 and +0 left of -1 whatever
+// the zero sign of z, so the imaginary part is -pi/2 and +pi/2.
+QuadComplex ArTanhReference(QuadComplex z) {
+    QuadComplex w = catanhq(z);
+    if (Im(z) == 0 && fabsq(Re(z)) > 1) w = Make(Re(w), Re(z) > 0 ? -M_PI_2q : M_PI_2q);
+    return w;
+}
+
+// ln((z + 1) / (z - 1)) / 2 from its real and imaginary parts,
+// ln(|z + 1|^2 / |z - 1|^2) / 4 and atan2(-2y, x^2 + y^2 - 1) / 2; on the real
+// axis between -1 and 1 the zero sign of z picks -pi/2 (for +0) or +pi/2 (for
+// -0), as atan2 does. Huge arguments are scaled by their modulus.
+QuadComplex ArCothReference(QuadComplex z) {
+    const Quad x = Re(z);
+    const Quad y = Im(z);
+    const Quad r = cabsq(z);
+    if (r > 1e2000Q) {
+        const Quad u = x / r;
+        return Make(log1pq(4 * u / r) / 4, atan2q(-2 * (y / r), r) / 2);
+    }
+    const Quad d = (x - 1) * (x - 1) + y * y;
+    const Quad im = atan2q(-2 * y, (x - 1) * (x + 1) + y * y) / 2;
+    // Near -1 the quotient 4x / d comes close to -1, and log1p loses what the
+    // difference of the two logarithms keeps (z + 1 and z - 1 are exact there).
+    if (fabsq(4 * x / d) < 0.5Q) return Make(log1pq(4 * x / d) / 4, im);
+    return Make((logq(cabsq(z + 1)) - logq(cabsq(z - 1))) / 2, im);
+}
+
+// The inverse circular functions are the compositions with their multiplications
+// by i and -i.
+QuadComplex ArcSinReference(QuadComplex z) { return TimesMinusI(ArSinhReference(TimesI(z))); }
+QuadComplex ArcCosReference(QuadComplex z) { return TimesMinusI(ArCoshReference(z)); }
+QuadComplex ArcTanReference(QuadComplex z) { return TimesMinusI(ArTanhReference(TimesI(z))); }
+QuadComplex ArcCotReference(QuadComplex z) { return TimesI(ArCothReference(TimesI(z))); }
+
+#define UNARY(Name) \
+    void Name(TComplex& z) { z.Name(); }
+UNARY(ArSinh)
+UNARY(ArCosh)
+UNARY(ArTanh)
+UNARY(ArCoth)
+UNARY(ArcSin)
+UNARY(ArcCos)
+UNARY(ArcTan)
+UNARY(ArcCot)
+#undef UNARY
+
 constexpr long double kLargest = 0x1.fffffffffffffffep16383L;
 constexpr long double kSmallestNormal = 0x1p-16382L;
 constexpr long double kUlp = 0x1p-64L;
@@ -221,6 +298,14 @@ const Function kFunctions[] = {
     {"Exponential", Exponential, ExponentialReference},
     {"Absolute", Absolute, AbsoluteReference},
     {"Reciprocal", Reciprocal, ReciprocalReference},
+    {"ArSinh", ArSinh, ArSinhReference},
+    {"ArcSin", ArcSin, ArcSinReference},
+    {"ArCosh", ArCosh, ArCoshReference},
+    {"ArcCos", ArcCos, ArcCosReference},
+    {"ArTanh", ArTanh, ArTanhReference},
+    {"ArcTan", ArcTan, ArcTanReference},
+    {"ArCoth", ArCoth, ArCothReference},
+    {"ArcCot", ArcCot, ArcCotReference},
 };
 
 class AccuracyTest : public ::testing::TestWithParam<Function> {

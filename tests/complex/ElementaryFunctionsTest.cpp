@@ -86,12 +86,12 @@ const ComplexCase kEdgeCases[] = {
     {"Cosh_minus20000_faults", Cosh, {-20000, 0}, kNone, true},
     {"Sinh_1e_minus25_is_0", Sinh, {1e-25L, 0}, kNone, false, 0, 0, kExact},
     {"Sin_1e_minus25i_is_0", Sin, {0, 1e-25L}, kNone, false, 0, 0, kExact},
-    {"ArTanh_1e_minus25_is_0", ArTanh, {1e-25L, 0}, kNone, false, 0, 0, kExact},
+    {"ArTanh_1e_minus25", ArTanh, {1e-25L, 0}, kNone, false, 1e-25L, 0, kExact},
     {"ArcTan_1e_minus25", ArcTan, {1e-25L, 0}, kNone, false, 1e-25L, 0},
-    {"ArSinh_minus1e10_faults", ArSinh, {-1e10L, 0}, kNone, true},
-    {"ArCosh_minus1e10_faults", ArCosh, {-1e10L, 0}, kNone, true},
-    {"ArcCos_minus1e10_faults", ArcCos, {-1e10L, 0}, kNone, true},
-    {"ArSinh_square_overflows", ArSinh, {1e2467L, 0}, kNone, true},
+    {"ArSinh_minus1e10", ArSinh, {-1e10L, 0}, kNone, false, -23.7189981105L, 0},
+    {"ArCosh_minus1e10", ArCosh, {-1e10L, 0}, kNone, false, -23.7189981105L, kPi},
+    {"ArcCos_minus1e10", ArcCos, {-1e10L, 0}, kNone, false, kPi, 23.7189981105L},
+    {"ArSinh_1e2467", ArSinh, {1e2467L, 0}, kNone, false, 5681.1705716L, 0},
     {"ArTanh_1_faults", ArTanh, {1, 0}, kNone, true},
     {"ArTanh_minus1_faults", ArTanh, {-1, 0}, kNone, true},
     {"ArCoth_1_faults", ArCoth, {1, 0}, kNone, true},
@@ -119,6 +119,158 @@ const ComplexCase kEdgeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, ComplexTableTest, ::testing::ValuesIn(kEdgeCases), CaseName);
+
+constexpr auto kPlus = ZeroSign::Plus;
+constexpr auto kMinus = ZeroSign::Minus;
+constexpr auto kAny = ZeroSign::Any;
+constexpr auto kDigits = Match::Digits10;
+
+// Where the inverse functions are computed from the parts rather than composed,
+// they keep the composition's branch and its zero signs: a sum -0 + 0 is +0, so
+// several cut sides and zeros do not follow the sign of the argument's zero.
+const ComplexCase kInverseBranches[] = {
+    {"ArSinh_minus2_minus0i",
+     ArSinh,
+     {-2, -0.0L},
+     kNone,
+     false,
+     -1.4436354752L,
+     0,
+     kDigits,
+     kAny,
+     kPlus},
+    {"ArSinh_minus0_minus0i", ArSinh, {-0.0L, -0.0L}, kNone, false, 0, 0, kDigits, kPlus, kPlus},
+    {"ArSinh_minus0_half_i", ArSinh, {-0.0L, 0.5L}, kNone, false, 0, 0.5235987756L, kDigits, kPlus},
+    {"ArSinh_plus0_minus2i", ArSinh, {0.0L, -2}, kNone, false, -1.3169578969L, -kHalfPi},
+    {"ArSinh_minus0_plus2i", ArSinh, {-0.0L, 2}, kNone, false, 1.3169578969L, kHalfPi},
+    {"ArcSin_typed_minus_half_keeps_minus0",
+     ArcSin,
+     {-0.5L, -0.0L},
+     kNone,
+     false,
+     -0.5235987756L,
+     0,
+     kDigits,
+     kAny,
+     kMinus},
+    {"ArcSin_typed_minus1e10", ArcSin, {-1e10L, -0.0L}, kNone, false, -kHalfPi, 23.7189981105L},
+    {"ArCosh_minus2_plus0i", ArCosh, {-2, 0.0L}, kNone, false, -1.3169578969L, kPi},
+    {"ArCosh_minus2_minus0i", ArCosh, {-2, -0.0L}, kNone, false, -1.3169578969L, kPi},
+    {"ArCosh_minus_half_minus0i",
+     ArCosh,
+     {-0.5L, -0.0L},
+     kNone,
+     false,
+     0,
+     2.0943951024L,
+     kDigits,
+     kPlus},
+    {"ArCosh_minus_half_plus0i",
+     ArCosh,
+     {-0.5L, 0.0L},
+     kNone,
+     false,
+     0,
+     -2.0943951024L,
+     kDigits,
+     kPlus},
+    {"ArCosh_minus0_plus0i", ArCosh, {-0.0L, 0.0L}, kNone, false, 0, -kHalfPi, kDigits, kPlus},
+    {"ArCosh_1e_minus30", ArCosh, {1e-30L, 0}, kNone, false, 0, kHalfPi, kDigits, kPlus},
+    {"ArTanh_2_minus0i", ArTanh, {2, -0.0L}, kNone, false, 0.5493061443L, -kHalfPi},
+    {"ArTanh_minus2_minus0i", ArTanh, {-2, -0.0L}, kNone, false, -0.5493061443L, kHalfPi},
+    {"ArTanh_minus_half_minus0i",
+     ArTanh,
+     {-0.5L, -0.0L},
+     kNone,
+     false,
+     -0.5493061443L,
+     0,
+     kDigits,
+     kAny,
+     kPlus},
+    {"ArTanh_minus0_minus2i", ArTanh, {-0.0L, -2}, kNone, false, 0, -1.1071487178L, kDigits, kPlus},
+    {"ArCoth_half_minus0i", ArCoth, {0.5L, -0.0L}, kNone, false, 0.5493061443L, kHalfPi},
+    {"ArCoth_minus2_minus0i",
+     ArCoth,
+     {-2, -0.0L},
+     kNone,
+     false,
+     -0.5493061443L,
+     0,
+     kDigits,
+     kAny,
+     kMinus},
+    {"ArCoth_minus2_plus0i",
+     ArCoth,
+     {-2, 0.0L},
+     kNone,
+     false,
+     -0.5493061443L,
+     0,
+     kDigits,
+     kAny,
+     kPlus},
+    {"ArCoth_2_minus0i", ArCoth, {2, -0.0L}, kNone, false, 0.5493061443L, 0, kDigits, kAny, kPlus},
+    {"ArCoth_minus0_minus2i", ArCoth, {-0.0L, -2}, kNone, false, 0, 0.4636476090L, kDigits, kPlus},
+    // (1 + iz) / (1 - iz) has a tiny imaginary part whose sign rounding in
+    // extended gets wrong; the exact quotient puts the result on the -pi/2 side.
+    {"ArcTan_minus8e19_minus6e19i", ArcTan, {-8e19L, -6e19L}, kNone, false, -kHalfPi, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(InverseBranches, ComplexTableTest, ::testing::ValuesIn(kInverseBranches),
+                         CaseName);
+
+// Arguments where the compositions lost digits or faulted, against their true
+// values (from quadruple precision): within 4 ulps of the modulus.
+struct TrueValueCase {
+    const char* name;
+    void (*apply)(TComplex& self, const TComplex& z);
+    TComplex argument;
+    long double re;
+    long double im;
+};
+
+const TrueValueCase kTrueValues[] = {
+    {"ArSinh_minus1e8", ArSinh, {-1e8L, -0.0L}, -19.1138279245123108066L, 0},
+    {"ArSinh_minus1e4", ArSinh, {-1e4L, -0.0L}, -9.90348755503612803611L, 0},
+    {"ArSinh_1e_minus10", ArSinh, {1e-10L, 0}, 1.00000000000000000002e-10L, 0},
+    {"ArTanh_1e_minus10", ArTanh, {1e-10L, 0}, 1.00000000000000000002e-10L, 0},
+    {"ArCoth_1e10", ArCoth, {1e10L, 0}, 1.00000000000000000000e-10L, 0},
+    {"ArSinh_minus1e10", ArSinh, {-1e10L, -0.0L}, -23.7189981105004021496L, 0},
+    {"ArCosh_minus1e10", ArCosh, {-1e10L, -0.0L}, -23.7189981105004021496L, kPi},
+    {"ArcCos_minus1e10", ArcCos, {-1e10L, -0.0L}, kPi, 23.7189981105004021496L},
+    {"ArcSin_minus1e10",
+     ArcSin,
+     {-1e10L, -0.0L},
+     -1.57079632679489661923L,
+     23.7189981105004021496L},
+    {"ArcTan_minus8e19_minus6e19i", ArcTan, {-8e19L, -6e19L}, -1.57079632679489661922L, -6e-21L},
+    {"ArSinh_1e2467", ArSinh, {1e2467L, 0}, 5681.17057159687064778L, 0},
+    {"ArcCot_1e_minus10i",
+     ArcCot,
+     {0, 1e-10L},
+     1.57079632679489661923L,
+     -1.00000000000000000002e-10L},
+};
+
+class InverseTrueValueTest : public ::testing::TestWithParam<TrueValueCase> {
+protected:
+    SharedComplexValuesOwner sharedValues_;
+};
+
+TEST_P(InverseTrueValueTest, WithinFourUlps) {
+    const TrueValueCase& row = GetParam();
+    TComplex value = row.argument;
+    ASSERT_NO_THROW(row.apply(value, kNone));
+    const long double error = std::hypot(value.Re - row.re, value.Im - row.im);
+    EXPECT_LE(error, 4 * 0x1p-64L * std::hypot(row.re, row.im))
+        << "got " << Describe(value.Re) << " + " << Describe(value.Im) << "i";
+}
+
+INSTANTIATE_TEST_SUITE_P(Mended, InverseTrueValueTest, ::testing::ValuesIn(kTrueValues),
+                         [](const ::testing::TestParamInfo<TrueValueCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST(ComplexCot, RoundedPiIsNoPoleButGivesAHugeValue) {
     SharedComplexValuesOwner shared;
