@@ -1,6 +1,7 @@
 #include "parser/Compiler.h"
 
 #include <limits>
+#include <numeric>
 #include <string_view>
 
 #include "parser/CharSet.h"
@@ -22,17 +23,27 @@ constexpr int MaxLevel = std::numeric_limits<std::uint16_t>::max() - RankFunctio
 // with item t on top (t = MaxCode + 1: empty).
 class TCompilation {
 public:
-    TCompilation(std::string text, TCodeArray& code, std::uint16_t& operandCount)
-        : text_(std::move(text)), code_(code), operandCount_(operandCount) {}
+    TCompilation(std::string text, TCodeArray& code, std::uint16_t& operandCount,
+                 TSourceMap& sources)
+        : text_(std::move(text)),
+          code_(code),
+          operandCount_(operandCount),
+          sources_(sources),
+          preparedAt_(sources.preparedAt) {}
 
     int Run() {
         ExprValid = true;
-        RewriteSigns(text_, status_);
+        sources_.fault = TParseFault{};
+        // One entry per character and one for the end of the text.
+        preparedAt_.resize(text_.size() + 1);
+        std::iota(preparedAt_.begin(), preparedAt_.end(), 0);
+        RewriteSigns(text_, status_, &preparedAt_, &sources_.fault);
         if (ExprValid) {
             shadowText_ = text_;
-            EncodeFunctions(text_, shadowText_);
+            EncodeFunctions(text_, shadowText_, &preparedAt_);
             TranslateToPostfix();
             if (ExprValid) CheckLeftovers();
+            if (ExprValid && operandCount_ == 0) FindWhyNothingToRun();
         }
         return status_;
     }
@@ -46,11 +57,23 @@ private:
     bool RaiseLevel();
     int FunctionCodeOfMarker() const;
     bool Fits(bool fits);
+    void FindWhyNothingToRun();
+    // The offset in the cleaned text of position p of the working text.
+    int CleanedAt(int p) const { return preparedAt_[static_cast<std::size_t>(p - 1)]; }
+    // Positions first..last of the working text, as a site in the cleaned text.
+    TItemSite SiteOf(int first, int last) const {
+        return {CleanedAt(first), CleanedAt(last) - CleanedAt(first) + 1};
+    }
+    // The site of the operator or function whose character is at position i.
+    TItemSite SiteAtI() const;
+    void SetFault(TFaultCause cause, TItemSite site);
 
     std::string text_;
     std::string shadowText_;
     TCodeArray& code_;
     std::uint16_t& operandCount_;
+    TSourceMap& sources_;
+    TPositionMap& preparedAt_;
     int status_ = errNone;
     int readStatus_ = errNone;
     TComplex operandValue_;   // receives each operand from ReadOperand
@@ -69,18 +92,42 @@ private:
 bool TCompilation::Fits(bool fits) {
     if (fits) return true;
     if (ExprValid) {
+        // From the character that did not fit to the end of the text.
+        const int start = CleanedAt(i_);
+        const int end = preparedAt_.back();
+        SetFault(TFaultCause::TooLong,
+                 {start < end ? start : end - 1, start < end ? end - start : 1});
         status_ = errOperands;
         ExprValid = false;
     }
     return false;
 }
 
-// Nesting deep enough to carry a priority beyond 16 bits is refused like an
-// expression too long for the array; the priorities would otherwise wrap round.
+void TCompilation::SetFault(TFaultCause cause, TItemSite site) {
+    TParseFault& fault = sources_.fault;
+    if (fault.cause != TFaultCause::None) return;
+    fault.cause = cause;
+    fault.start = site.start;
+    fault.length = site.length;
+}
+
+TItemSite TCompilation::SiteAtI() const {
+    // A function token: from the name's first letter to its "(".
+    if (text_[static_cast<std::size_t>(i_ - 1)] == FunctionMarkChar && i_ > 1)
+        return SiteOf(i_ - 1, i_);
+    return SiteOf(i_, i_);
+}
+
+// Nesting deep enough to carry a priority beyond 16 bits is refused with the
+// status of an expression too long for the array; the priorities would
+// otherwise wrap round.
 bool TCompilation::RaiseLevel() {
-    if (!Fits(level_ + LevelStep <= MaxLevel)) return false;
-    level_ += LevelStep;
-    return true;
+    if (level_ + LevelStep <= MaxLevel) {
+        level_ += LevelStep;
+        return true;
+    }
+    SetFault(TFaultCause::TooDeep, SiteAtI());
+    return Fits(false);
 }
 
 // The code character stands in front of the marker at position i. A marker
@@ -169,6 +216,7 @@ void TCompilation::PushOperator(std::uint8_t kind, int priority, std::uint8_t op
     item.Priority = static_cast<std::uint16_t>(priority);
     item.OpCode = opCode;
     item.Operand.CopyFrom(operatorValue_);
+    sources_.items[static_cast<std::size_t>(t_ - 1)] = SiteAtI();
 }
 
 void TCompilation::PopOperators(int threshold) {
@@ -182,6 +230,8 @@ void TCompilation::PopOperators(int threshold) {
         to.Kind = from.Kind;
         to.Priority = from.Priority;
         to.OpCode = from.OpCode;
+        sources_.items[static_cast<std::size_t>(n_ - 1)] =
+            sources_.items[static_cast<std::size_t>(t_ - 1)];
         ++t_;
     }
 }
@@ -202,14 +252,19 @@ void TCompilation::EmitOperand() {
     for (std::size_t k = start; k + 1 < start + length; ++k) {
         if (text_[k] == 'E' && text_[k + 1] == '.') text_[k + 1] = '-';
     }
-    ReadOperand(std::string_view(text_).substr(start, length), readStatus_, operandValue_);
+    const std::string_view operandText = std::string_view(text_).substr(start, length);
+    ReadOperand(operandText, readStatus_, operandValue_);
     status_ = readStatus_;
     readStatus_ = errNone;
+    const TItemSite site = SiteOf(s_, i_ - 1);
     if (!ExprValid) {
         // Whatever the reader reported, the user sees an unknown identifier.
         status_ = errUnknownIdent;
+        SetFault(TFaultCause::BadOperand, site);
+        sources_.fault.text = operandText;
         return;
     }
+    sources_.items[static_cast<std::size_t>(n_ - 1)] = site;
     item.Kind = ckOperand;
     ++operandCount_;
     item.Operand.CopyFrom(operandValue_);
@@ -218,20 +273,50 @@ void TCompilation::EmitOperand() {
 // Blanks mark what was consumed; anything else was dropped in front of "(" or a
 // function token.
 void TCompilation::CheckLeftovers() {
-    if (shadowText_.find_first_not_of(' ') != std::string::npos) {
-        ExprValid = false;
-        status_ = errUnknownIdent;
+    const std::size_t first = shadowText_.find_first_not_of(' ');
+    if (first == std::string::npos) return;
+    std::size_t last = shadowText_.find(' ', first);
+    if (last == std::string::npos) last = shadowText_.size();
+    SetFault(TFaultCause::Leftover, SiteOf(static_cast<int>(first) + 1, static_cast<int>(last)));
+    ExprValid = false;
+    status_ = errUnknownIdent;
+}
+
+// The text compiled without a single operand. The first empty pair of
+// parentheses is the likeliest cause ('SIN()'); otherwise an operator has
+// nothing to work on ('-').
+void TCompilation::FindWhyNothingToRun() {
+    const int length = static_cast<int>(text_.size());
+    for (int p = 1; p < length; ++p) {
+        const char c = text_[static_cast<std::size_t>(p - 1)];
+        if ((c == '(' || c == FunctionMarkChar) && text_[static_cast<std::size_t>(p)] == ')') {
+            const int first = c == FunctionMarkChar && p > 1 ? p - 1 : p;
+            SetFault(TFaultCause::EmptyGroup, SiteOf(first, p + 1));
+            return;
+        }
+    }
+    constexpr TCharSet Operators("*+-/\\^~");
+    for (int p = 1; p <= length; ++p) {
+        if (Operators.Contains(text_[static_cast<std::size_t>(p - 1)])) {
+            SetFault(TFaultCause::NoOperand, SiteOf(p, p));
+            return;
+        }
     }
 }
 
 }  // namespace
 
-int CompileExpression(std::string text, TCodeArray& Code, std::uint16_t& OperandCount) {
+int CompileExpression(std::string text, TCodeArray& Code, std::uint16_t& OperandCount,
+                      TSourceMap* Sources) {
     OperandCount = 0;
     if (!ExpressionLengthFits(text.size())) {
         ExprValid = false;
         return errOperands;
     }
-    TCompilation compilation(std::move(text), Code, OperandCount);
+    // Compilations never overlap (they share ExprValid), so one map serves every
+    // caller that brings none, and its buffer is reused.
+    static TSourceMap ownSources;
+    if (Sources == nullptr) Sources = &ownSources;
+    TCompilation compilation(std::move(text), Code, OperandCount, *Sources);
     return compilation.Run();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "parser/CodeArray.h"
+#include "parser/SourceMap.h"
 
 // Compiles an expression text into postfix code in `Code`.
 //
@@ -27,10 +28,17 @@
 // A text longer than MaxExpressionLength is refused at once with 5, before
 // anything is written.
 //
-// Never writes outside the array. Allocates only the two texts it works on and
-// the digits of a long number; throws std::bad_alloc when that memory is not
-// there, nothing else.
-int CompileExpression(std::string text, TCodeArray& Code, std::uint16_t& OperandCount);
+// `Sources`, when given, receives where each written item came from and the
+// cause and place of the first failure, as offsets into `text`. Its fault is
+// also filled when the compilation succeeds without writing any operand ('()',
+// '-'): the caller refuses such a text.
+//
+// Never writes outside the array. Allocates only the two texts it works on, the
+// digits of a long number and the position map unless `Sources` brings one that
+// is large enough already; throws std::bad_alloc when that memory is not there,
+// nothing else.
+int CompileExpression(std::string text, TCodeArray& Code, std::uint16_t& OperandCount,
+                      TSourceMap* Sources = nullptr);
 
 // The compiler counts positions in the text in int, from 1, with the end
 // character appended and one position beyond it: the longest text it can count

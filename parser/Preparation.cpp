@@ -13,6 +13,19 @@ void CleanExpression(std::string& text) {
     text.resize(kept);
 }
 
+void CleanExpression(std::string& text, TPositionMap& typedAt) {
+    typedAt.clear();
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto code = static_cast<unsigned char>(text[at]);
+        if (code >= 1 && code <= 32) continue;
+        typedAt.push_back(static_cast<int>(at));
+        text[kept++] =
+            (code >= 'a' && code <= 'z') ? static_cast<char>(code - ('a' - 'A')) : text[at];
+    }
+    text.resize(kept);
+}
+
 bool ParenthesesBalanced(const std::string& text) noexcept {
     ExprValid = true;
     std::size_t opened = 0;

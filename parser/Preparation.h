@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "parser/SourceMap.h"
+
 // The preparation of an expression text before the postfix translator scans it.
 // Afterwards every operator is one character, every function is a two-character
 // token and no sign is ambiguous. Texts are 8-bit: every char is one character,
@@ -14,6 +16,10 @@
 // characters and the blank); all other characters, code 0 and letters above 127
 // included, stay as they are. Does not allocate.
 void CleanExpression(std::string& text);
+// The same, and `typedAt` receives the offset in the given text of each kept
+// character (its buffer is reused; allocates only when the text is longer than
+// any before).
+void CleanExpression(std::string& text, TPositionMap& typedAt);
 
 // True when every ")" closes an earlier "(" and none stays open; the scan stops
 // at the first surplus ")". Sets ExprValid to true first, then to the result.
@@ -28,10 +34,26 @@ bool ParenthesesBalanced(const std::string& text) noexcept;
 // it begins with ")" "*" "/" "^" (then nothing else is tested), when an operator
 // is followed by another operator or ")" (the scan goes on), or when it ends with
 // "(" or an operator. Expects a cleaned, non-empty text.
-void RewriteSigns(std::string& text, int& status);
+// `positions`, when given, holds one entry per character and one for the end of
+// the text; it loses the entries of the deleted characters. `fault`, when given,
+// receives the cause and the place of the first error, as offsets taken from
+// `positions` (or into the text itself without them).
+void RewriteSigns(std::string& text, int& status, TPositionMap* positions = nullptr,
+                  TParseFault* fault = nullptr);
 
 // Replaces each function name with its token, FunctionCodeBase + code followed by
 // FunctionMarkChar, names in table order, and appends TextEndChar. shadowText,
 // of the same length as text, loses the same characters and gets blanks where
 // the token stands; it does not get the end character. Cannot fail.
-void EncodeFunctions(std::string& text, std::string& shadowText);
+//
+// Every name is letters followed by "(", and neither a token's characters nor a
+// "(" is a letter, so the names that end at different "(" never overlap and
+// encoding one leaves the others as they were: at each "(" the first table entry
+// that ends there wins. One pass over the text therefore gives what replacing
+// the names entry by entry would give.
+//
+// `positions`, when given, holds one entry per character and one for the end of
+// the text; afterwards it has one per character of the encoded text, the end
+// character taking the end entry. A token's code character keeps the entry of
+// the name's first letter, its marker that of the "(".
+void EncodeFunctions(std::string& text, std::string& shadowText, TPositionMap* positions = nullptr);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <random>
 #include <string>
 
 #include "ParserTestSupport.h"
+#include "parser/FunctionTable.h"
 #include "parser/Preparation.h"
 #include "parser/StatusCodes.h"
 
@@ -188,6 +191,100 @@ TEST_F(ParserTest, TextsAfterEachStage) {
         EncodeFunctions(text, shadow);
         EXPECT_EQ(text, Notation(row.encoded));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Encoding name by name: each table entry in turn, every occurrence from the
+// start of the text, as long as one is found. The one-pass encoder must give
+// exactly this.
+void EncodeEntryByEntry(std::string& text, std::string& shadowText) {
+    for (int code = 1; code <= FunctionCount; ++code) {
+        const std::string_view name = FunctionName(code);
+        if (name.size() < 2) continue;
+        const std::size_t dropped = name.size() - 2;
+        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name)) {
+            text[at + dropped] = static_cast<char>(FunctionCodeBase + code);
+            text[at + dropped + 1] = FunctionMarkChar;
+            shadowText[at + dropped] = ' ';
+            shadowText[at + dropped + 1] = ' ';
+            text.erase(at, dropped);
+            shadowText.erase(at, dropped);
+        }
+    }
+    text.push_back(TextEndChar);
+}
+
+// Texts rich in names, pieces of names and near misses: every letter of the
+// table, "(" and ")", tokens typed as they stand and a few other characters.
+std::string RandomNameText(std::mt19937& random) {
+    static constexpr std::string_view pieces[] = {
+        "A",   "B",   "C",   "E",   "G",    "H",   "I",    "L",   "M",    "N",    "O",    "P",
+        "Q",   "R",   "S",   "T",   "X",    "Z",   "(",    "(",   "(",    ")",    "1",    "+",
+        "AR",  "ARC", "SIN", "COS", "TAN",  "H(",  "CO",   "SQR", "RE",   "\"",   "\x91", "\x97\"",
+        "IM(", "CC(", "EXP", "LN",  "ABS(", "ARG", "REZ(", "T(",  "ARCS", "SQRT("};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    std::string text;
+    const std::size_t count = std::uniform_int_distribution<std::size_t>(0, 30)(random);
+    for (std::size_t k = 0; k < count; ++k) text += pieces[pick(random)];
+    return text;
+}
+
+TEST(EncodeFunctions, OnePassMatchesEntryByEntry) {
+    std::mt19937 random(20261217);
+    for (int round = 0; round < 50000; ++round) {
+        const std::string typed = RandomNameText(random);
+        std::string expected = typed;
+        std::string expectedShadow = typed;
+        EncodeEntryByEntry(expected, expectedShadow);
+
+        std::string text = typed;
+        std::string shadow = typed;
+        TPositionMap positions(typed.size() + 1);
+        std::iota(positions.begin(), positions.end(), 0);
+        EncodeFunctions(text, shadow, &positions);
+        ASSERT_EQ(text, expected) << "typed: " << typed;
+        ASSERT_EQ(shadow, expectedShadow) << "typed: " << typed;
+
+        // Each plain character comes from the place its entry names; a token
+        // from its name, first letter to "(".
+        ASSERT_EQ(positions.size(), text.size());
+        ASSERT_EQ(positions.back(), static_cast<int>(typed.size()));
+        for (std::size_t k = 0; k + 1 < text.size(); ++k) {
+            const auto from = static_cast<std::size_t>(positions[k]);
+            const bool token = shadow[k] == ' ';
+            if (!token) {
+                ASSERT_EQ(text[k], typed[from]) << "typed: " << typed << " at " << k;
+                continue;
+            }
+            const int code = static_cast<unsigned char>(text[k]) - FunctionCodeBase;
+            const std::string_view name = FunctionName(code);
+            const auto to = static_cast<std::size_t>(positions[k + 1]);
+            ASSERT_EQ(std::string_view(typed).substr(from, to - from + 1), name)
+                << "typed: " << typed << " at " << k;
+            ++k;  // the marker
+        }
+    }
+}
+
+// The map follows the characters through cleaning and sign rewriting, which
+// deletes some of them.
+TEST(PositionMap, FollowsCleaningAndSignRewriting) {
+    std::string text = " + 2 * ( +1E+3) ";
+    TPositionMap typedAt;
+    CleanExpression(text, typedAt);
+    EXPECT_EQ(text, "+2*(+1E+3)");
+    EXPECT_EQ(typedAt, (TPositionMap{1, 3, 5, 7, 9, 10, 11, 12, 13, 14}));
+
+    TPositionMap positions(text.size() + 1);
+    std::iota(positions.begin(), positions.end(), 0);
+    int status = errNone;
+    ExprValid = true;
+    RewriteSigns(text, status, &positions);
+    EXPECT_EQ(text, "2*(1E3)");
+    EXPECT_EQ(positions, (TPositionMap{1, 2, 3, 5, 6, 8, 9, 10}));
 }
 
 }  // namespace
