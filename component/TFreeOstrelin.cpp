@@ -6,6 +6,7 @@
 
 #include "parser/Compiler.h"
 #include "parser/Evaluator.h"
+#include "parser/FaultLocator.h"
 #include "parser/Preparation.h"
 #include "parser/ProcessState.h"
 #include "parser/StatusCodes.h"
@@ -41,6 +42,7 @@ TFreeOstrelin::TFreeOstrelin() : parseStatus_(errNotParsed) {
     ShowInfo();
     code_ = std::make_unique<TCodeArray>();
     stack_ = std::make_unique<TOperandStack>();
+    sources_ = std::make_unique<TSourceMap>();
 }
 
 // The members go in reverse order: code array, stack, shared values.
@@ -48,6 +50,7 @@ TFreeOstrelin::~TFreeOstrelin() = default;
 
 void TFreeOstrelin::SetExpression(const std::string& text) {
     outOfMemory_ = false;
+    report_.reset();
     try {
         expression_ = text;
         status_ = Parse();
@@ -64,6 +67,7 @@ void TFreeOstrelin::SetExpression(const std::string& text) {
 }
 
 const TComplex& TFreeOstrelin::GetValue() {
+    report_.reset();
     try {
         status_ = Evaluate();
     } catch (...) {
@@ -85,7 +89,11 @@ bool TFreeOstrelin::ShowInfo() {
 std::uint8_t TFreeOstrelin::Parse() {
     parseStatus_ = errNone;
     try {
-        CleanExpression(expression_);
+        typed_ = expression_;
+        unitLetter_ = ImagUnitChar;
+        decimalSeparator_ = DecimalSeparator;
+        sources_->fault = TParseFault{};
+        CleanExpression(expression_, typedAt_);
         if (expression_.empty()) {
             parseStatus_ = errSyntax;
             return parseStatus_;
@@ -101,11 +109,14 @@ std::uint8_t TFreeOstrelin::Parse() {
             return parseStatus_;
         }
         std::uint16_t count = 0;
-        parseStatus_ = static_cast<std::uint8_t>(CompileExpression(expression_, *code_, count));
+        parseStatus_ = static_cast<std::uint8_t>(
+            CompileExpression(expression_, *code_, count, sources_.get()));
         if (count == 0) {
             // Nothing to run, whatever the compiler reported: every error of the
-            // preparation (which comes before any operand) ends here as 2.
-            parseStatus_ = errSyntax;
+            // preparation (which comes before any operand) ends here as 2. Only
+            // nesting too deep for the priorities keeps its 5, as it does after
+            // an operand.
+            if (sources_->fault.cause != TFaultCause::TooDeep) parseStatus_ = errSyntax;
         } else {
             // The compiler's status stands also when it wrote operands before
             // failing ('1+X' is 3): the stack then fits that count.
@@ -131,4 +142,29 @@ std::uint8_t TFreeOstrelin::Evaluate() {
     }
     status_ = static_cast<std::uint8_t>(status);
     return status_;
+}
+
+const TErrorReport& TFreeOstrelin::Report() const noexcept {
+    static const TErrorReport none;
+    if (status_ == errNone) return none;
+    if (report_) return *report_;
+    try {
+        const TFailedExpression failed{typed_, expression_, typedAt_, unitLetter_,
+                                       decimalSeparator_};
+        if (parseStatus_ == errNotParsed) {
+            report_ = TErrorReport{0, 0, "nothing has been entered yet: type an expression"};
+        } else if (outOfMemory_ || !ExpressionLengthFits(expression_.size())) {
+            report_ = TErrorReport{0, static_cast<int>(typed_.size()),
+                                   outOfMemory_ ? "there is not enough memory for this expression"
+                                                : "the expression is too long"};
+        } else if (parseStatus_ != errNone) {
+            report_ = ExplainParseFailure(parseStatus_, failed, sources_->fault);
+        } else {
+            const TRunFault fault = LocateRunFault(*code_, stack_->Size(), *sources_);
+            report_ = ExplainRunFailure(status_, failed, *code_, *sources_, fault);
+        }
+        return *report_;
+    } catch (...) {
+        return none;
+    }
 }

@@ -7,8 +7,10 @@
 
 #include "complex/SharedValues.h"
 #include "complex/TComplex.h"
+#include "component/ErrorReport.h"
 #include "parser/CodeArray.h"
 #include "parser/OperandStack.h"
+#include "parser/SourceMap.h"
 
 // Shows the about box modally and returns true when it was closed with its OK
 // button. The desktop program installs one before it creates the component; the
@@ -59,6 +61,17 @@ public:
     const std::string& Expression() const noexcept { return expression_; }
     std::uint16_t StackSize() const noexcept { return stack_->Size(); }
 
+    // Where the failure that Status reports lies in the text last given to
+    // SetExpression, as typed: the first offending character, counted from 0,
+    // and the number of characters from there (at least 1, except for an empty
+    // text, where the range covers whatever blanks were typed). ErrorHint is a
+    // short English text on what is wrong and what to type instead. All three
+    // are 0 and "" while Status is 0. They are worked out on the first query
+    // after a failure, not while parsing or running, and never throw.
+    int ErrorStart() const noexcept { return Report().start; }
+    int ErrorLength() const noexcept { return Report().length; }
+    const std::string& ErrorHint() const noexcept { return Report().hint; }
+
 protected:
     // Compiles Expression; sets ParseStatus and returns it. Does not write Status.
     virtual std::uint8_t Parse();
@@ -67,6 +80,8 @@ protected:
     virtual std::uint8_t Evaluate();
 
 private:
+    const TErrorReport& Report() const noexcept;
+
     // Aborts when a second component is created while one is alive: the shared
     // values and the process-wide state exist once.
     struct TAliveFlag {
@@ -84,7 +99,16 @@ private:
     std::uint8_t status_ = 0;
     bool outOfMemory_ = false;
     std::string expression_;
+    // What error reports need: the text as typed, the map from the cleaned text
+    // to it, the unit letter and separator it was parsed with, and the report
+    // once it has been worked out.
+    std::string typed_;
+    TPositionMap typedAt_;
+    char unitLetter_ = 'i';
+    char decimalSeparator_ = '.';
+    mutable std::optional<TErrorReport> report_;
     std::optional<SharedComplexValuesOwner> sharedValues_;
     std::unique_ptr<TOperandStack> stack_;
     std::unique_ptr<TCodeArray> code_;
+    std::unique_ptr<TSourceMap> sources_;
 };

@@ -56,7 +56,8 @@ private:
     void CheckLeftovers();
     bool RaiseLevel();
     int FunctionCodeOfMarker() const;
-    bool Fits(bool fits);
+    // `from`: the position the failure report starts at; 0 for position i.
+    bool Fits(bool fits, int from = 0);
     void FindWhyNothingToRun();
     // The offset in the cleaned text of position p of the working text.
     int CleanedAt(int p) const { return preparedAt_[static_cast<std::size_t>(p - 1)]; }
@@ -89,11 +90,11 @@ private:
 // lowest stacked item, a stacked item above the output, and the end item within
 // the array. The first write that would not fit stops the compilation with
 // status 5; later ones are skipped and keep the status of the first failure.
-bool TCompilation::Fits(bool fits) {
+bool TCompilation::Fits(bool fits, int from) {
     if (fits) return true;
     if (ExprValid) {
-        // From the character that did not fit to the end of the text.
-        const int start = CleanedAt(i_);
+        // From the text that did not fit to the end of the text.
+        const int start = CleanedAt(from != 0 ? from : i_);
         const int end = preparedAt_.back();
         SetFault(TFaultCause::TooLong,
                  {start < end ? start : end - 1, start < end ? end - start : 1});
@@ -241,7 +242,7 @@ void TCompilation::EmitOperand() {
     const auto length = static_cast<std::size_t>(i_ - s_);
     for (std::size_t k = start; k < start + length && k < shadowText_.size(); ++k)
         shadowText_[k] = ' ';
-    if (!Fits(n_ + 1 < t_)) return;
+    if (!Fits(n_ + 1 < t_, s_)) return;
     ++n_;
     TCodeItem& item = code_.Item(n_);
     item.Priority = 0;

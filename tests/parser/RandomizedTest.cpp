@@ -9,6 +9,7 @@
 #include "ParserTestSupport.h"
 #include "parser/Compiler.h"
 #include "parser/Evaluator.h"
+#include "parser/FaultLocator.h"
 #include "parser/Preparation.h"
 #include "parser/StatusCodes.h"
 
@@ -104,7 +105,7 @@ protected:
         CleanExpression(text);
         if (text.empty() || !ParenthesesBalanced(text)) return;
         std::uint16_t count = 0;
-        const int status = CompileExpression(text, code_, count);
+        const int status = CompileExpression(text, code_, count, &sources_);
         ASSERT_TRUE(status == errNone || status == errSyntax || status == errUnknownIdent ||
                     status == errOperands)
             << status;
@@ -124,6 +125,12 @@ protected:
                     runStatus == errBadFunction)
             << runStatus;
         ASSERT_EQ(ExprValid, runStatus == errNone);
+        // Replaying the run to explain it finds the failure the run reported.
+        const TRunFault fault = LocateRunFault(code_, stack_.Size(), sources_);
+        ASSERT_EQ(StatusOf(fault.kind), runStatus) << typed;
+        if (fault.kind == TRunFaultKind::ArithmeticFault) {
+            ASSERT_TRUE(fault.item >= 1 && fault.item < end);
+        }
         if (runStatus != errNone) {
             ASSERT_TRUE(SameBits(result.Re, 0) && SameBits(result.Im, 0));
         } else {
@@ -131,8 +138,22 @@ protected:
         }
     }
 
+    static int StatusOf(TRunFaultKind kind) {
+        switch (kind) {
+            case TRunFaultKind::None:
+                return errNone;
+            case TRunFaultKind::ArithmeticFault:
+                return errOverflow;
+            case TRunFaultKind::BadFunction:
+                return errBadFunction;
+            default:
+                return errOperands;
+        }
+    }
+
     std::mt19937 random_{20240611};
     TCodeArray code_;
+    TSourceMap sources_;
     TOperandStack stack_;
     int compiled_ = 0;
     int evaluated_ = 0;
