@@ -21,6 +21,10 @@ bool TEvaluationLoop::Evaluate(std::string_view text) {
         AppendTsvLine(output_.Text(), display_, codec_, hex_);
     else
         AppendDisplayLines(output_.Text(), display_, codec_);
+    // Without --tsv a failure is followed by where it lies and a hint.
+    if (!tsv_ && !display_.hasResult)
+        AppendErrorLines(output_.Text(), latin1_, ErrorReportFor(parser_, display_, latin1_),
+                         codec_);
     if (flushEachLine_)
         output_.Flush();
     else

@@ -1,5 +1,6 @@
 #include "cli/ResultWriter.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -34,6 +35,21 @@ void AppendDisplayLines(std::string& out, const TResultDisplay& display, const T
     out.append(" = ");
     codec.AppendEncoded(out, display.argumentDeg);
     codec.AppendEncoded(out, "\xB0\n");
+}
+
+void AppendErrorLines(std::string& out, std::string_view typed, const TErrorReport& report,
+                      const TTextCodec& codec) {
+    const auto start = static_cast<std::size_t>(std::max(report.start, 0));
+    out.append("  ");
+    codec.AppendEncoded(out, typed);
+    out.append("\n  ");
+    for (std::size_t at = 0; at < start && at < typed.size(); ++at)
+        out.push_back(typed[at] == '\t' ? '\t' : ' ');
+    if (start > typed.size()) out.append(start - typed.size(), ' ');
+    out.append(static_cast<std::size_t>(std::max(report.length, 1)), '^');
+    out.append("\n  ");
+    codec.AppendEncoded(out, report.hint);
+    out.push_back('\n');
 }
 
 void AppendTsvLine(std::string& out, const TResultDisplay& display, const TTextCodec& codec,

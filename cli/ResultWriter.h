@@ -4,6 +4,7 @@
 
 #include "cli/HexFloat.h"
 #include "cli/TextCodec.h"
+#include "component/ErrorReport.h"
 #include "component/ResultDisplay.h"
 
 // The two output forms of brevanto-cli; both append to out in the locale's
@@ -12,6 +13,13 @@
 // What the window shows: the four lines "Re = <re>", "Im = <im>", "r = <r>",
 // "phi = <rad> = <deg>°", or the message line alone.
 void AppendDisplayLines(std::string& out, const TResultDisplay& display, const TTextCodec& codec);
+
+// After the message line of a failure: the expression as typed, a line of "^"
+// under the offending characters (one "^" where the range is empty), and the
+// hint; each line indented by two blanks. A tab before the range stays a tab in
+// the caret line, so the carets stand under their characters.
+void AppendErrorLines(std::string& out, std::string_view typed, const TErrorReport& report,
+                      const TTextCodec& codec);
 
 // One tab-separated line: "0", re, im, r, phi in radians, phi in degrees (the
 // window's texts, the degrees without "°"), then re and im in "%La" form; or the

@@ -78,3 +78,13 @@ void EvaluateForDisplay(TFreeOstrelin& parser, const std::string& text, TResultD
     AssignNumberText(display.argumentRad, argument, separator);
     AssignNumberText(display.argumentDeg, Degrees(argument), separator);
 }
+
+TErrorReport ErrorReportFor(const TFreeOstrelin& parser, const TResultDisplay& display,
+                            const std::string& text) {
+    if (display.hasResult) return {};
+    if (parser.Status() == errNone) {
+        return {0, static_cast<int>(text.size()),
+                "the result is too large to show: its absolute value overflows"};
+    }
+    return {parser.ErrorStart(), parser.ErrorLength(), parser.ErrorHint()};
+}

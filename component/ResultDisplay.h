@@ -3,6 +3,7 @@
 #include <string>
 
 #include "complex/TComplex.h"
+#include "component/ErrorReport.h"
 
 class TFreeOstrelin;
 
@@ -39,3 +40,10 @@ TResultDisplay EvaluateForDisplay(TFreeOstrelin& parser, const std::string& text
 // The same into an existing display, whose strings keep their capacity (no
 // allocation per request once they have grown).
 void EvaluateForDisplay(TFreeOstrelin& parser, const std::string& text, TResultDisplay& display);
+
+// Where and why the request that `display` shows failed, in the text given to
+// EvaluateForDisplay (see TFreeOstrelin::ErrorStart): the component's report,
+// or for a result whose modulus overflowed, the whole text and a hint of its
+// own. Empty (0, 0, "") when the display shows a result.
+TErrorReport ErrorReportFor(const TFreeOstrelin& parser, const TResultDisplay& display,
+                            const std::string& text);

@@ -39,8 +39,16 @@ const std::string kOnePlusOneTsv = "0\t2\t0\t2\t0\t0\t0x8p-2\t0x0p+0\n";
 
 const CliCase kCases[] = {
     {"WindowLines", {"sin(3i+4)"}, "", 0, kSinLines},
-    {"MessageLineAlone", {"(1"}, "", 1, "Wrong parentheses\n"},
-    {"EachArgumentInTurn", {"(1", "sin(3i+4)"}, "", 1, "Wrong parentheses\n" + kSinLines},
+    {"MessageThenWhereAndWhy",
+     {"(1"},
+     "",
+     1,
+     "Wrong parentheses\n  (1\n  ^\n  '(' is never closed: add ')'\n"},
+    {"EachArgumentInTurn",
+     {"(1", "sin(3i+4)"},
+     "",
+     1,
+     "Wrong parentheses\n  (1\n  ^\n  '(' is never closed: add ')'\n" + kSinLines},
     {"TsvSuccess", {"--tsv", "2-3", "1+1"}, "", 0, kTwoMinusThreeTsv + kOnePlusOneTsv},
     {"TsvFailure", {"--tsv", "1/0"}, "", 1, "7\tOverflow | Division by zero\n"},
     {"AnyFailureGivesOne",

@@ -83,4 +83,38 @@ std::string FileTestName(const ::testing::TestParamInfo<std::string>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenFile, ::testing::ValuesIn(GoldenFiles()), FileTestName);
 
+// tests/golden/window_lines.txt: what brevanto-cli prints without --tsv. A line
+// "> <expression>" is one input line; the lines after it, up to the next one,
+// are what it prints for it. Lines that begin with "#" are skipped. All inputs go
+// through one run under LC_ALL=C, on standard input.
+TEST(GoldenWindowLines, MatchTheCommandLine) {
+    std::ifstream file(fs::path(BREVANTO_GOLDEN_DIR) / "window_lines.txt", std::ios::binary);
+    ASSERT_TRUE(file.is_open());
+    std::string input;
+    std::vector<std::string> expected;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.starts_with("#")) continue;
+        if (line.starts_with("> ")) {
+            input += line.substr(2) + "\n";
+            expected.push_back("");
+        } else {
+            ASSERT_FALSE(expected.empty()) << "output before the first input: " << line;
+            expected.back() += line + "\n";
+        }
+    }
+    ASSERT_FALSE(expected.empty());
+
+    const TProgramRun run = RunCli({}, input);
+    // Compared case by case: each case's output begins with its own first line.
+    std::string rest = run.out;
+    for (const std::string& block : expected) {
+        SCOPED_TRACE(block.substr(0, block.find('\n')));
+        ASSERT_EQ(rest.substr(0, block.size()), block);
+        rest.erase(0, block.size());
+    }
+    EXPECT_EQ(rest, "");
+    EXPECT_EQ(run.err, "");
+}
+
 }  // namespace
