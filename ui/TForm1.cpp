@@ -55,6 +55,12 @@ constexpr int kValueRoom = 10;     // kept free between the values and the box's
 constexpr int kFirstLineTop = 24;  // of the result lines, in the result box
 constexpr int kLineSpacing = 24;
 constexpr int kResultLines = 4;
+// The hint line: under the message line, as wide as the result box, down to
+// the bottom of the client area.
+constexpr int kHintLeft = 16;
+constexpr int kHintTop = 96;
+constexpr int kHintWidth = 481;
+constexpr int kHintHeight = 111;
 
 const QString kCaptionText = QStringLiteral("ZORV Complex Calculator 1999");
 const QString kVersionSeparator = QStringLiteral("   V ");
@@ -202,6 +208,12 @@ void TForm1::CreateControls() {
     Label14 = AddLabel(client, "Label14", QString(), 16, 72);
     Label14->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label14->hide();
+    // The hint under it, wrapped within the result box's width and height.
+    Label15 = AddLabel(client, "Label15", QString(), kHintLeft, kHintTop);
+    Label15->setFixedSize(kHintWidth, kHintHeight);
+    Label15->setWordWrap(true);
+    Label15->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label15->hide();
 
     setTabOrder(Edit1, BitBtn1);
     Edit1->setFocus();
@@ -291,12 +303,34 @@ void TForm1::BitBtn1Click() {
     GroupBox1->setVisible(display.hasResult);
     SetValueText(Label14, FromEngineText(display.message));
     Label14->show();
+    if (display.hasResult)
+        Label15->hide();
+    else
+        ShowWhereItFailed();
     emit Evaluated();
+}
+
+void TForm1::ShowWhereItFailed() {
+    const TErrorReport report = ErrorReportFor(*Parser, display_, ToEngineText(evaluatedText_));
+    Edit1->setFocus();
+    Edit1->setSelection(report.start, report.length);
+    // A hint too long for the wrapped box (a long name quoted in it) is cut in
+    // its middle to one line; the whole of it stays in the tooltip.
+    QString hint = FromEngineText(report.hint);
+    const QFontMetrics metrics(Label15->font());
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, kHintWidth, 100000),
+                                               Qt::TextWordWrap | Qt::AlignLeft, hint);
+    if (wrapped.width() > kHintWidth || wrapped.height() > kHintHeight)
+        hint = metrics.elidedText(hint, Qt::ElideMiddle, kHintWidth);
+    Label15->setText(hint);
+    Label15->setToolTip(FromEngineText(report.hint));
+    Label15->show();
 }
 
 void TForm1::Edit1Change() {
     GroupBox1->hide();
     Label14->hide();
+    Label15->hide();
 }
 
 void TForm1::Edit1KeyDown(int& key, Qt::KeyboardModifiers /*shift: not looked at*/) {

@@ -105,6 +105,9 @@ protected:
 private:
     void CreateControls();
     void CreateMenu();
+    // After a failure: selects the offending characters in the edit field, so
+    // that typing replaces them, and shows the hint under the message line.
+    void ShowWhereItFailed();
 
     std::string versionFile_;
     bool centred_ = false;
@@ -117,6 +120,7 @@ private:
     QLabel* Label12 = nullptr;
     QLabel* Label13 = nullptr;
     QLabel* Label14 = nullptr;
+    QLabel* Label15 = nullptr;
 
     std::unique_ptr<TFreeOstrelin> Parser;
     std::unique_ptr<TComplex> ResultValue;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -305,6 +306,78 @@ private slots:
             QCOMPARE(state.texts.phi, kSin3i4.phi);
         }
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // A failure selects the offending characters, so that typing replaces them,
+    // and shows the hint under the message line; a success hides the hint.
+    void failureSelectsTheOffendingText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("corrected");
+
+        QTest::newRow("unknown name") << "1 + x"
+                                      << "x" << 4 << "unknown name 'x'"
+                                      << "2"
+                                      << "1 + 2";
+        QTest::newRow("operator pair")
+            << "2*-3"
+            << "*-" << 1 << "two operators in a row: put brackets round the second, as in 2*(-3)"
+            << "*"
+            << "2*3";
+        QTest::newRow("division by zero") << "1/0"
+                                          << "/" << 1 << "division by zero in '/' at 2"
+                                          << "*"
+                                          << "1*0";
+        QTest::newRow("surplus parenthesis") << "(1))"
+                                             << ")" << 3 << "')' without a matching '('"
+                                             << "+2"
+                                             << "(1)+2";
+    }
+    void failureSelectsTheOffendingText() {
+        QFETCH(QString, text);
+        QFETCH(QString, selected);
+        QFETCH(int, start);
+        QFETCH(QString, hint);
+        QFETCH(QString, typed);
+        QFETCH(QString, corrected);
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        auto* edit = Child<QLineEdit>(form_.get(), "Edit1");
+        const auto* hintLine = Child<QLabel>(form_.get(), "Label15");
+        QVERIFY(hintLine->isHidden());
+        Evaluate(*form_, text);
+        QCOMPARE(edit->selectedText(), selected);
+        QCOMPARE(edit->selectionStart(), start);
+        QVERIFY(!hintLine->isHidden());
+        QCOMPARE(hintLine->text(), hint);
+        QVERIFY(!Child<QLabel>(form_.get(), "Label14")->isHidden());
+
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), corrected);
+        QVERIFY(hintLine->isHidden());
+        Evaluate(*form_, QStringLiteral("1+2"));
+        QVERIFY(hintLine->isHidden());
+    }
+
+    // A hint that quotes a very long name stays inside the window: cut to one
+    // line, whole in the tooltip.
+    void longHintStaysInTheWindow() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        const QString name(400, QLatin1Char('x'));
+        Evaluate(*form_, QStringLiteral("1+") + name);
+        const auto* hintLine = Child<QLabel>(form_.get(), "Label15");
+        QVERIFY(!hintLine->isHidden());
+        const QRect client = Child<QWidget>(form_.get(), "ClientArea")->rect();
+        QVERIFY(client.contains(hintLine->geometry()));
+        QVERIFY(hintLine->text().size() < name.size());
+        QVERIFY(QFontMetrics(hintLine->font()).horizontalAdvance(hintLine->text()) <=
+                hintLine->width());
+        QCOMPARE(hintLine->toolTip(), "unknown name '" + name + "'");
+        QCOMPARE(Child<QLineEdit>(form_.get(), "Edit1")->selectedText(), name);
     }
 
     void realResultLines() {
