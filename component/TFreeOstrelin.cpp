@@ -93,7 +93,7 @@ std::uint8_t TFreeOstrelin::Parse() {
         unitLetter_ = ImagUnitChar;
         decimalSeparator_ = DecimalSeparator;
         sources_->fault = TParseFault{};
-        CleanExpression(expression_, typedAt_);
+        CleanExpression(expression_);
         if (expression_.empty()) {
             parseStatus_ = errSyntax;
             return parseStatus_;
@@ -149,6 +149,10 @@ const TErrorReport& TFreeOstrelin::Report() const noexcept {
     if (status_ == errNone) return none;
     if (report_) return *report_;
     try {
+        // The map from the cleaned text back to the typed one is made here, not
+        // on every parse: cleaning the typed text again gives the same text.
+        std::string cleaned = typed_;
+        CleanExpression(cleaned, typedAt_);
         const TFailedExpression failed{typed_, expression_, typedAt_, unitLetter_,
                                        decimalSeparator_};
         if (parseStatus_ == errNotParsed) {

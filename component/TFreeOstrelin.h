@@ -99,11 +99,11 @@ private:
     std::uint8_t status_ = 0;
     bool outOfMemory_ = false;
     std::string expression_;
-    // What error reports need: the text as typed, the map from the cleaned text
-    // to it, the unit letter and separator it was parsed with, and the report
-    // once it has been worked out.
+    // What error reports need: the text as typed, the unit letter and separator
+    // it was parsed with, and once a report is asked for, the map from the
+    // cleaned text to the typed one and the report itself.
     std::string typed_;
-    TPositionMap typedAt_;
+    mutable TPositionMap typedAt_;
     char unitLetter_ = 'i';
     char decimalSeparator_ = '.';
     mutable std::optional<TErrorReport> report_;

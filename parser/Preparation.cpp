@@ -14,16 +14,18 @@ void CleanExpression(std::string& text) {
 }
 
 void CleanExpression(std::string& text, TPositionMap& typedAt) {
-    typedAt.clear();
+    // Sized once and cut back at the end: no growth test per character.
+    typedAt.resize(text.size());
     std::size_t kept = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const auto code = static_cast<unsigned char>(text[at]);
         if (code >= 1 && code <= 32) continue;
-        typedAt.push_back(static_cast<int>(at));
+        typedAt[kept] = static_cast<int>(at);
         text[kept++] =
             (code >= 'a' && code <= 'z') ? static_cast<char>(code - ('a' - 'A')) : text[at];
     }
     text.resize(kept);
+    typedAt.resize(kept);
 }
 
 bool ParenthesesBalanced(const std::string& text) noexcept {
