@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 
 #include "component/TFreeOstrelin.h"
@@ -159,5 +160,44 @@ INSTANTIATE_TEST_SUITE_P(Table, ErrorReportTest, ::testing::ValuesIn(kReportCase
                          [](const ::testing::TestParamInfo<ReportCase>& row) {
                              return std::string(row.param.name);
                          });
+
+// Whatever the text, a failure's range lies inside it and is never empty
+// unless the text holds only blanks, and there is a hint; a success reports
+// nothing. A range outside the text would select nonsense in the window.
+TEST(ErrorReport, RangeLiesInsideEveryText) {
+    static constexpr const char* pieces[] = {
+        "1",  "2.5", "0",  "I",    "J",    "3I",   "PI",      "E",    "X",      "(",
+        ")",  "(",   ")",  "+",    "-",    "*",    "/",       "^",    "~",      "\\",
+        "\"", " ",   "|",  "SIN(", "LN(",  "EXP(", "ARCCOT(", "1E-3", "1E5000", "2,5",
+        ".",  "E-",  "()", "--",   "\x91", "\xC4", "\t"};
+    std::mt19937 random(13);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    TFreeOstrelin parser;
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        const int count = static_cast<int>(random() % 12);
+        for (int k = 0; k < count; ++k) text += pieces[pick(random)];
+        ImagUnitChar = random() % 2 == 0 ? 'i' : 'j';
+        SetDecimalSeparator(random() % 2 == 0 ? "." : ",");
+        parser.SetExpression(text);
+        if (parser.Status() == errNone) parser.GetValue();
+        const int start = parser.ErrorStart();
+        const int length = parser.ErrorLength();
+        SCOPED_TRACE(text);
+        if (parser.Status() == errNone) {
+            ASSERT_EQ(start, 0);
+            ASSERT_EQ(length, 0);
+            ASSERT_EQ(parser.ErrorHint(), "");
+            continue;
+        }
+        const bool onlyBlanks = text.find_first_not_of(" \t") == std::string::npos;
+        ASSERT_GE(start, 0);
+        ASSERT_LE(start + length, static_cast<int>(text.size()));
+        ASSERT_TRUE(length > 0 || onlyBlanks);
+        ASSERT_FALSE(parser.ErrorHint().empty());
+    }
+    ImagUnitChar = 'i';
+    SetDecimalSeparator(".");
+}
 
 }  // namespace
