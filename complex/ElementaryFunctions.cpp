@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "complex/AccurateKernels.h"
 #include "complex/FpFault.h"
 #include "complex/InverseKernels.h"
 #include "complex/RealFunctions.h"
@@ -42,66 +43,157 @@ bool ComposedSqrtLogIsAccurate(long double re, long double im, bool branchPoints
 
 void TComplex::Sin() {
     fpfault::Begin();
-    const HalfExp hy(Im);
+    const Hyperbolic hy = HyperbolicOf(Im);
     long double sine, cosine;
     RealSinCos(Re, sine, cosine);
-    const long double re = sine * hy.Cosh();
-    const long double im = cosine * hy.Sinh();
+    const long double re = (sine * hy.cosh) * hy.factor;
+    const long double im = (cosine * hy.sinh) * hy.factor;
     SetValue(re, im);
     fpfault::Check();
 }
 
 void TComplex::Cos() {
     fpfault::Begin();
-    const HalfExp hy(Im);
+    const Hyperbolic hy = HyperbolicOf(Im);
     long double sine, cosine;
     RealSinCos(Re, sine, cosine);
-    const long double re = cosine * hy.Cosh();
-    const long double im = (-sine) * hy.Sinh();
+    const long double re = (cosine * hy.cosh) * hy.factor;
+    const long double im = ((-sine) * hy.sinh) * hy.factor;
     SetValue(re, im);
     fpfault::Check();
 }
 
 void TComplex::Sinh() {
     fpfault::Begin();
-    const HalfExp hx(Re);
+    const Hyperbolic hx = HyperbolicOf(Re);
     long double sine, cosine;
     RealSinCos(Im, sine, cosine);
-    const long double re = cosine * hx.Sinh();
-    const long double im = sine * hx.Cosh();
+    const long double re = (cosine * hx.sinh) * hx.factor;
+    const long double im = (sine * hx.cosh) * hx.factor;
     SetValue(re, im);
     fpfault::Check();
 }
 
 void TComplex::Cosh() {
     fpfault::Begin();
-    const HalfExp hx(Re);
+    const Hyperbolic hx = HyperbolicOf(Re);
     long double sine, cosine;
     RealSinCos(Im, sine, cosine);
-    const long double re = cosine * hx.Cosh();
-    const long double im = sine * hx.Sinh();
+    const long double re = (cosine * hx.cosh) * hx.factor;
+    const long double im = (sine * hx.sinh) * hx.factor;
     SetValue(re, im);
     fpfault::Check();
 }
 
+namespace {
+
+// Beyond this |Im| the imaginary part of tan is +-1 to far below half an ulp
+// (it differs from it by about 2 e^(-2|Im|)).
+constexpr long double kTanIsPlusMinusI = 2800;
+// From this |Re| on, Re * 2 overflows.
+constexpr long double kDoubleOverflows = 0x1p16383L;
+
+// Below this a square loses digits to underflow, scaled by kScaleUp it does not.
+constexpr long double kSquareVanishes = 0x1p-8000L;
+constexpr long double kScaleUp = 0x1p12000L;
+
+// Near the real axis (|Im| < 1), and for a real part whose double overflows,
+// tan and cot are formed from sums of squares (see Tan); between that and the
+// band where tan is +-i, the plain composition is accurate and kept.
+inline bool UsesSumOfSquares(long double x, long double y) noexcept {
+    const long double magnitudeY = std::fabs(y);
+    return magnitudeY < 1 || (magnitudeY <= kTanIsPlusMinusI && std::fabs(x) >= kDoubleOverflows);
+}
+
+}  // namespace
+
 void TComplex::Tan() {
-    // No pole test: D exactly 0 faults, D merely tiny gives a huge result.
     fpfault::Begin();
-    const long double x2 = Re * 2;
-    const long double y2 = Im * 2;
-    const HalfExp hy2(y2);
-    long double sine, cosine;
-    RealSinCos(x2, sine, cosine);
-    const long double d = cosine + hy2.Cosh();
-    const long double re = sine / d;
-    const long double im = hy2.Sinh() / d;
+    const long double x = Re;
+    const long double y = Im;
+    const long double magnitudeY = std::fabs(y);
+    long double re, im;
+    if (magnitudeY <= kTanIsPlusMinusI && !UsesSumOfSquares(x, y)) [[likely]] {
+        // sin(2x) / D and sinh(2y) / D with D = cos(2x) + cosh(2y): no pole test,
+        // D is at least cosh 2 - 1 here.
+        const long double x2 = x * 2;
+        const long double y2 = y * 2;
+        const HalfExp hy2(y2);
+        long double sine, cosine;
+        RealSinCos(x2, sine, cosine);
+        const long double d = cosine + hy2.Cosh();
+        re = sine / d;
+        im = hy2.Sinh() / d;
+    } else if (magnitudeY > kTanIsPlusMinusI) {
+        // cosh(2y) would overflow from |y| 5678 on although tan is about +-i:
+        // the real part is 4 sin x cos x e^(-2|y|), underflowing to a zero with
+        // its sign, the imaginary part the sign of y.
+        long double sine, cosine;
+        RealSinCos(x, sine, cosine);
+        re = ((sine * cosine) * 4) * RealExp(magnitudeY * -2);
+        im = y < 0 ? -1.0L : 1.0L;
+    } else {
+        // Near the real axis cos(2x) + cosh(2y) cancels next to the poles and
+        // sinh(2y) loses digits; both are avoided by
+        //   tan z = (sin x cos x + i sinh y cosh y) / (cos^2 x + sinh^2 y),
+        // whose denominator is a sum of two squares. It is exactly 0 only where
+        // cos x is exactly 0, which no extended x reaches.
+        const Hyperbolic hy = HyperbolicOf(y);
+        long double sine, cosine;
+        RealSinCos(x, sine, cosine);
+        const long double d = cosine * cosine + hy.sinh * hy.sinh;
+        re = (sine * cosine) / d;
+        im = (hy.sinh * hy.cosh) / d;
+    }
     SetValue(re, im);
     fpfault::Check();
 }
 
 void TComplex::Cot() {
-    Tan();
-    Reciprocal();
+    const long double x = Re;
+    const long double y = Im;
+    if (std::fabs(y) > kTanIsPlusMinusI) [[unlikely]] {
+        // tan z is +-i with a real part far below an ulp of it; its reciprocal
+        // is exact.
+        Tan();
+        Reciprocal();
+        return;
+    }
+    // 1 / tan z in one quotient, so that no reciprocal adds its rounding to
+    // that of tan.
+    fpfault::Begin();
+    long double re, im;
+    if (!UsesSumOfSquares(x, y)) [[likely]] {
+        // Tan's form turned over: (sin 2x - i sinh 2y) / (cosh 2y - cos 2x), whose
+        // denominator is at least cosh 2 - 1 here.
+        const HalfExp hy2(y * 2);
+        long double sine, cosine;
+        RealSinCos(x * 2, sine, cosine);
+        const long double d = hy2.Cosh() - cosine;
+        re = sine / d;
+        im = -hy2.Sinh() / d;
+    } else {
+        //   cot z = (sin x cos x - i sinh y cosh y) / (sin^2 x + sinh^2 y).
+        // The denominator is exactly 0 only at 0, the pole: 0 / 0, an invalid
+        // operation. Near 0 sin x and sinh y are scaled up first, by the same
+        // power of two in numerator and denominator, so the squares keep their
+        // digits.
+        const Hyperbolic hy = HyperbolicOf(y);
+        long double sine, cosine;
+        RealSinCos(x, sine, cosine);
+        long double sinh = hy.sinh;
+        long double scale = 1;
+        if (std::fabs(sine) < kSquareVanishes && std::fabs(sinh) < kSquareVanishes) [[unlikely]] {
+            scale = kScaleUp;
+            sine = sine * scale;
+            sinh = sinh * scale;
+        }
+        const long double d = sine * sine + sinh * sinh;
+        re = ((sine * cosine) / d) * scale;
+        im = (-(sinh * hy.cosh) / d) * scale;
+    }
+    SetValue(re, im);
+    fpfault::Check();
 }
 
 void TComplex::Tanh() {

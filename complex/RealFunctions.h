@@ -23,9 +23,10 @@ void RealSinCos(long double x, long double& sine, long double& cosine) noexcept;
 long double RealAtan2(long double y, long double x) noexcept;
 
 // Hyperbolic cosine and sine from one halved exponential h = exp(x) / 2:
-// cosh = h + 0.25 / h and sinh = h + (-0.25) / h. This form is deliberate: it
-// makes cosh 0 = 1 and sinh 0 = 0 exactly, sinh(1e-25) = 0, and it faults
-// (overflow, or division by zero once exp underflows to 0) far below 0.
+// cosh = h + 0.25 / h and sinh = h + (-0.25) / h. Both are accurate up to
+// |x| = 11350, except sinh below |x| = 1, where it cancels (sinh(1e-25) would be
+// 0); beyond 11350 h overflows or turns denormal. complex/AccurateKernels.h
+// covers those regions.
 struct HalfExp {
     long double h;
     explicit HalfExp(long double x) noexcept : h(RealExp(x) / 2) {}

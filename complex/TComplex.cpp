@@ -1,5 +1,8 @@
 #include "complex/TComplex.h"
 
+#include <cmath>
+
+#include "complex/AccurateKernels.h"
 #include "complex/FpFault.h"
 #include "complex/RealFunctions.h"
 #include "complex/SharedValues.h"
@@ -24,8 +27,8 @@ constexpr long double kScaleUp = 0x1p12000L;
 constexpr long double kScaleDown = 0x1p-12000L;
 
 inline long double Larger(long double a, long double b) noexcept {
-    const long double magnitudeA = a < 0 ? -a : a;
-    const long double magnitudeB = b < 0 ? -b : b;
+    const long double magnitudeA = std::fabs(a);
+    const long double magnitudeB = std::fabs(b);
     return magnitudeA < magnitudeB ? magnitudeB : magnitudeA;
 }
 
@@ -44,6 +47,9 @@ inline long double ScaleFor(long double larger) noexcept {
 // overflow.
 constexpr long double kModulusMayOverflow = 0x1p16383L;
 
+// Above this exp overflows (its limit is about 11356.52).
+constexpr long double kExpMayOverflow = 11356;
+
 inline long double Modulus(long double re, long double im) noexcept {
     const long double larger = Larger(re, im);
     if (SquaresAreSafe(larger)) [[likely]]
@@ -54,6 +60,15 @@ inline long double Modulus(long double re, long double im) noexcept {
     // The inverse factor: 2^12000 for 2^-12000 and back.
     const long double unscale = scale == kScaleUp ? kScaleDown : kScaleUp;
     return RealSqrt(a * a + b * b) * unscale;
+}
+
+// ln of the modulus as ln(Modulus), except where the modulus may exceed the
+// extended range: there ln(|z / 2|) + ln 2.
+inline long double LnOfModulus(long double re, long double im) noexcept {
+    if (Larger(re, im) < kModulusMayOverflow) [[likely]]
+        return RealLn(Modulus(re, im));
+    constexpr long double kLn2 = 0xb.17217f7d1cf79acp-4L;
+    return RealLn(Modulus(re * 0.5L, im * 0.5L)) + kLn2;
 }
 
 // 1 / (re + i im) as Reciprocal computes it: conj / (modulus * modulus). Where
@@ -152,18 +167,19 @@ void TComplex::Divide(const TComplex& z) {
 void TComplex::Power(const TComplex& z) {
     // All four are taken before self changes, so Z may be self.
     fpfault::Begin();
-    const long double modulus = Modulus(Re, Im);
+    const long double re = Re;
+    const long double im = Im;
     const long double phi = Argument();
     const long double a = z.Re;
     const long double b = z.Im;
     // ln 0 always faults, and a fault inside the logarithm-and-exponential block
     // of a zero base is dropped in favour of 0 + 0i: test the base first and
-    // spare the throw.
-    if (modulus == 0) {
+    // spare the throw. Only 0 itself has the modulus 0.
+    if (re == 0 && im == 0) {
         SetValue(0, 0);
         return;
     }
-    const long double ln = RealLn(modulus);
+    const long double ln = LnOfModulus(re, im);
     SetValue(ln * a - b * phi, ln * b + a * phi);
     fpfault::Check();  // before Exponential, which starts afresh
     Exponential();
@@ -171,9 +187,19 @@ void TComplex::Power(const TComplex& z) {
 
 void TComplex::Exponential() {
     fpfault::Begin();
-    const long double e = RealExp(Re);
     long double sine, cosine;
     RealSinCos(Im, sine, cosine);
+    if (Re > kExpMayOverflow) [[unlikely]] {
+        // exp(Re) overflows from 11356.52, a part with a cosine or sine below 1
+        // only later: multiply by e^(Re/2) twice.
+        const long double half = RealExp(Re / 2);
+        const long double im = (sine * half) * half;
+        const long double re = (cosine * half) * half;
+        SetValue(re, im);
+        fpfault::Check();
+        return;
+    }
+    const long double e = RealExp(Re);
     const long double im = sine * e;
     const long double re = cosine * e;
     SetValue(re, im);
@@ -183,7 +209,23 @@ void TComplex::Exponential() {
 void TComplex::NaturalLog() {
     fpfault::Begin();
     const long double phi = Argument();
-    const long double ln = RealLn(Modulus(Re, Im));
+    const long double larger = Larger(Re, Im);
+    long double ln;
+    if (larger >= 0.25L && larger < 2) {
+        // Near the unit circle ln of the rounded modulus keeps only its absolute
+        // accuracy; there the real part comes from log1p of |z|^2 - 1 formed
+        // exactly. Where that real part is a mere residue beside an imaginary
+        // part of at least 0.25 (below 2^-62 of it), the plain value is within
+        // an ulp of the result as well and stays: the intermediate values of the
+        // inverse functions keep their exact zeros (ln of 0.5 + 0.866...i, the
+        // rounded e^(i pi/3), has the real part 0).
+        ln = HalfLog1pOfSquaredModulusMinusOne(Re, Im);
+        const long double phiMagnitude = std::fabs(phi);
+        if (phiMagnitude >= 0.25L && std::fabs(ln) < phiMagnitude * 0x1p-62L)
+            ln = RealLn(Modulus(Re, Im));
+    } else {
+        ln = LnOfModulus(Re, Im);
+    }
     SetValue(ln, phi);
     fpfault::Check();
 }
@@ -192,13 +234,20 @@ void TComplex::SquareRoot() {
     // On the negative real axis the real part is cos(pi/2 as rounded) times the
     // root, about -5e-20 times it, not 0; the sign of a zero Im picks the half plane.
     fpfault::Begin();
+    const long double re = Re;
+    const long double im = Im;
     // Near the top of the range the modulus itself may exceed it, its root never
     // does: take the modulus of self / 4 and double the root (both exact).
-    const long double root = Larger(Re, Im) < kModulusMayOverflow
-                                 ? RealSqrt(Modulus(Re, Im))
-                                 : RealSqrt(Modulus(Re * 0.25L, Im * 0.25L)) * 2;
+    const long double root = Larger(re, im) < kModulusMayOverflow
+                                 ? RealSqrt(Modulus(re, im))
+                                 : RealSqrt(Modulus(re * 0.25L, im * 0.25L)) * 2;
     const long double phi = Argument() / 2;
     SetPolar(root, phi);
+    // Within 45 degrees of the negative real axis cos(phi) is a cosine near its
+    // zero and loses digits to the rounding of phi. There the real part comes
+    // from the exact relation 2 Re Im = im instead, Im being a sine near its
+    // maximum; on the axis itself (a zero im) the residue stays.
+    if (re < 0 && im != 0 && -re >= std::fabs(im)) Re = im / (Im * 2);
     fpfault::Check();
 }
 

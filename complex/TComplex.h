@@ -57,9 +57,10 @@ public:
     // whose reciprocal of Z lies beyond the extended range faults even when the
     // quotient itself would not, which needs a Z below about 8.4e-4933).
     void Divide(const TComplex& z);
-    // exp(Z * ln self), the principal value, with the modulus of Absolute. A
-    // base of modulus 0 (only 0 itself) gives 0 + 0i for every exponent; other
-    // bases pass on overflow of the exponent products or of Exponential.
+    // exp(Z * ln self), the principal value, with ln of the modulus of Absolute
+    // (of self / 2, plus ln 2, where the modulus itself exceeds the range). The
+    // base 0 gives 0 + 0i for every exponent; other bases pass on overflow of the
+    // exponent products or of Exponential.
     void Power(const TComplex& z);
 
     // 1/self: the conjugate divided by the rounded square of the rounded
@@ -70,26 +71,63 @@ public:
     // overflow only when the reciprocal exceeds the extended range (self below
     // about 8.4e-4933 in modulus); a part that is too small underflows silently.
     void Reciprocal();
-    // exp(Re) * (cos Im + i sin Im); overflows for Re above about 11356.523.
+    // exp(Re) * (cos Im + i sin Im). Above Re = 11356 the factor is applied as
+    // e^(Re/2) twice, so a part stays finite while it fits (exp alone overflows
+    // from 11356.52); overflows when a part exceeds the extended range.
     void Exponential();
-    // ln|self| + i Argument, with the modulus of Absolute; division by zero
-    // only at 0 (1e-3000 has the logarithm -6907.7...).
+    // ln|self| + i Argument; division by zero only at 0 (1e-3000 has the
+    // logarithm -6907.7...). ln of the modulus of Absolute, except where the
+    // larger part lies in [0.25, 2): there, near the unit circle, ln of a rounded
+    // modulus would lose the digits of a small real part (ln(1 + 1e-10i) has the
+    // real part 5e-21), and it is log1p(Re^2 + Im^2 - 1) / 2 from exact squares.
+    // Never overflows (a modulus beyond the range is halved first).
     void NaturalLog();
     // sqrt|self| at half the argument, through SetPolar, with the modulus of
-    // Absolute. Never faults.
+    // Absolute. Within 45 degrees of the negative real axis (Re < 0, Im not 0,
+    // |Im| <= |Re|) the real part, a cosine near its zero, is instead
+    // Im / (2 * the new Im), which keeps its digits; on the axis itself the
+    // residue of cos(pi/2) stays (sqrt(-4 + 0i) is about -5e-20 + 2i). Never
+    // faults.
     void SquareRoot();
     // self^2 from the parts; both computed before either is stored.
     void Square();
 
-    // Elementary functions (ElementaryFunctions.cpp). Sin, Cos, Sinh, Cosh and Tan
-    // are direct formulas; the others are compositions whose step order fixes
-    // every branch and the side of every cut that a signed zero selects.
+    // Elementary functions (ElementaryFunctions.cpp). Sin, Cos, Sinh, Cosh, Tan
+    // and Cot are direct formulas; the others are compositions whose step order
+    // fixes every branch and the side of every cut that a signed zero selects.
+    //
+    // Sin, Cos, Sinh and Cosh: sin x cosh y + i cos x sinh y and the like, with
+    // the real sinh and cosh of the other part t from h = exp(t) / 2 as
+    // h -+ 0.25 / h, except where that loses digits or overflows early:
+    //   0 < |t| < 1: sinh t from expm1 (sinh(1e-25) is 1e-25, not 0); sinh of a
+    //     zero t is +0 as before;
+    //   |t| > 11350: sinh and cosh as e^(|t|/2) * (e^(|t|/2) / 2), the trig factor
+    //     applied between the two, so a part is finite whenever it fits.
+    // They overflow only when a part exceeds the extended range (|t| beyond
+    // about 11357.2 for the part with the larger trig factor).
     void Sin();
     void Cos();
+    // For 1 <= |Im| <= 2800 (and |Re| below 2^16383):
+    // (sin 2x + i sinh 2y) / (cos 2x + cosh 2y), as it stands. Elsewhere:
+    //   |Im| < 1 or |Re| >= 2^16383: (sin x cos x + i sinh y cosh y) /
+    //     (cos^2 x + sinh^2 y), whose denominator does not cancel next to the
+    //     poles and whose sinh keeps its digits (tanh(1e-10) to the last digit);
+    //   |Im| > 2800: 4 sin x cos x e^(-2|y|) + i sign(y), where cosh 2y would
+    //     overflow (tan(1e-3 + 1e4i) is about i).
+    // Never faults: no extended x is a pole (tan of pi/2 rounded is -3.99e19).
     void Tan();
+    // 1 / tan z. For 1 <= |Im| <= 2800 (and |Re| below 2^16383)
+    // (sin 2x - i sinh 2y) / (cosh 2y - cos 2x); for |Im| < 1 or a larger |Re|
+    // (sin x cos x - i sinh y cosh y) / (sin^2 x + sinh^2 y), scaled up near 0 so
+    // the squares keep their digits; for |Im| > 2800 Tan, then Reciprocal (exact
+    // there). Faults only at the pole 0 (invalid operation) and where the value
+    // exceeds the range (a denormal argument).
     void Cot();
     void Sinh();
     void Cosh();
+    // -i tan(i z) and i cot(i z), through Multiply, Tan or Cot and Multiply, with
+    // the regions of Tan and Cot for i z: tanh(6000) is 1 (its imaginary part a
+    // zero), coth(1e-10) is 10000000000 to the last digit. Coth faults at 0.
     void Tanh();
     void Coth();
 

@@ -64,6 +64,16 @@ void PrintTo(const Function& function, std::ostream* out) { *out << function.nam
     QuadComplex Name##Reference(QuadComplex z) { return call; }
 DIRECT(Exponential, cexpq(z))
 DIRECT(Reciprocal, 1 / z)
+DIRECT(NaturalLog, clogq(z))
+DIRECT(SquareRoot, csqrtq(z))
+DIRECT(Sin, csinq(z))
+DIRECT(Cos, ccosq(z))
+DIRECT(Tan, ctanq(z))
+DIRECT(Cot, 1 / ctanq(z))
+DIRECT(Sinh, csinhq(z))
+DIRECT(Cosh, ccoshq(z))
+DIRECT(Tanh, ctanhq(z))
+DIRECT(Coth, 1 / ctanhq(z))
 #undef DIRECT
 
 void Absolute(TComplex& z) { z.SetValue(z.Absolute(), 0); }
@@ -298,6 +308,16 @@ const Function kFunctions[] = {
     {"Exponential", Exponential, ExponentialReference},
     {"Absolute", Absolute, AbsoluteReference},
     {"Reciprocal", Reciprocal, ReciprocalReference},
+    {"NaturalLog", NaturalLog, NaturalLogReference},
+    {"SquareRoot", SquareRoot, SquareRootReference},
+    {"Sin", Sin, SinReference},
+    {"Cos", Cos, CosReference},
+    {"Tan", Tan, TanReference},
+    {"Cot", Cot, CotReference},
+    {"Sinh", Sinh, SinhReference},
+    {"Cosh", Cosh, CoshReference},
+    {"Tanh", Tanh, TanhReference},
+    {"Coth", Coth, CothReference},
     {"ArSinh", ArSinh, ArSinhReference},
     {"ArcSin", ArcSin, ArcSinReference},
     {"ArCosh", ArCosh, ArCoshReference},

@@ -17,8 +17,9 @@
 // included); Digits10 rows compare to ten significant digits (ten decimals below 0.1), and an
 // expected 0 there stands for a rounding residue below 1e-17 whose sign is checked only when the
 // row names one. Significant10 rows compare to ten significant digits at any magnitude (for the
-// tiny and huge values where Digits10's ten decimals would accept anything).
-enum class Match { Exact, Digits10, Significant10 };
+// tiny and huge values where Digits10's ten decimals would accept anything); Significant19 rows
+// to 4 ulps (|got - expected| <= 2^-62 |expected|), for results that must keep all their digits.
+enum class Match { Exact, Digits10, Significant10, Significant19 };
 enum class ZeroSign { Any, Plus, Minus };
 
 struct ComplexCase {
@@ -49,8 +50,9 @@ inline void ExpectPart(const char* part, long double got, long double expected, 
         EXPECT_TRUE(got == expected && std::signbit(got) == std::signbit(expected));
         return;
     }
-    if (match == Match::Significant10) {
-        EXPECT_LE(std::fabs(got - expected), 5e-10L * std::fabs(expected));
+    if (match == Match::Significant10 || match == Match::Significant19) {
+        const long double tolerance = match == Match::Significant10 ? 5e-10L : 0x1p-62L;
+        EXPECT_LE(std::fabs(got - expected), tolerance * std::fabs(expected));
         return;
     }
     if (expected == 0) {

@@ -33,6 +33,10 @@ UNARY(ArCoth)
 
 const TComplex kNone(0, 0);
 constexpr auto kExact = Match::Exact;
+constexpr auto kSig10 = Match::Significant10;
+constexpr auto kSig19 = Match::Significant19;
+constexpr auto kAny = ZeroSign::Any;
+constexpr auto kPlus = ZeroSign::Plus;
 
 // Worked values to ten significant digits; an expected 0 is a rounding residue.
 const ComplexCase kWorkedValues[] = {
@@ -72,20 +76,52 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, ComplexTableTest, ::testing::ValuesIn(kWo
                          CaseName);
 
 const ComplexCase kEdgeCases[] = {
-    {"Tan_half_pi_faults", Tan, {kPi / 2, 0}, kNone, true},
+    // pi / 2 rounded to extended lies 2.5e-20 above the pole: no fault, the value.
+    {"Tan_rounded_half_pi", Tan, {kPi / 2, 0}, kNone, false, -3.9867976298e19L, 0, kSig10},
     {"Cot_0_faults", Cot, {0, 0}, kNone, true},
     {"Tanh_20_is_1", Tanh, {20, 0}, kNone, false, 1, 0},
-    {"Tanh_6000_faults", Tanh, {6000, 0}, kNone, true},
+    {"Tanh_6000_is_1", Tanh, {6000, 0}, kNone, false, 1, 0, kExact, kAny, kPlus},
+    {"Tanh_minus6000_is_minus1", Tanh, {-6000, -0.0L}, kNone, false, -1, -0.0L, kExact},
+    // 1 and a tiny part of the right sign, no overflow of cosh(6000).
+    {"Tanh_3000_minus_i_tiny_part",
+     Tanh,
+     {3000, -1},
+     kNone,
+     false,
+     1,
+     -3.1106026543e-2606L,
+     kSig10},
+    {"Tanh_12000_is_1", Tanh, {12000, 0}, kNone, false, 1, 0, kExact},
     {"Tan_20i_is_i", Tan, {0, 20}, kNone, false, 0, 1},
-    {"Tan_6000i_faults", Tan, {0, 6000}, kNone, true},
+    {"Tan_6000i_is_i", Tan, {0, 6000}, kNone, false, 0, 1, kExact},
+    {"Tan_1e_minus3_1e4i_is_i", Tan, {1e-3L, 1e4L}, kNone, false, 0, 1, kExact},
+    {"Tan_1_minus3000i", Tan, {1, -3000}, kNone, false, 3.1106026543e-2606L, -1, kSig10},
     {"Sin_1e19", Sin, {1e19L, 0}, kNone, false, -0.9270631660L, 0},
     {"Cos_1e19", Cos, {1e19L, 0}, kNone, false, -0.3749051696L, 0},
     {"Sin_20000i_overflows", Sin, {0, 20000}, kNone, true},
     {"Sin_minus20000i_faults", Sin, {0, -20000}, kNone, true},
     {"Sinh_20000_overflows", Sinh, {20000, 0}, kNone, true},
     {"Cosh_minus20000_faults", Cosh, {-20000, 0}, kNone, true},
-    {"Sinh_1e_minus25_is_0", Sinh, {1e-25L, 0}, kNone, false, 0, 0, kExact},
-    {"Sin_1e_minus25i_is_0", Sin, {0, 1e-25L}, kNone, false, 0, 0, kExact},
+    {"Sinh_1e_minus25", Sinh, {1e-25L, 0}, kNone, false, 1e-25L, 0, kSig19},
+    {"Sin_1e_minus25i", Sin, {0, 1e-25L}, kNone, false, 0, 1e-25L, kSig19},
+    {"Sinh_1e_minus10",
+     Sinh,
+     {1e-10L, 0},
+     kNone,
+     false,
+     1.0000000000000000000166667e-10L,
+     0,
+     kSig19},
+    {"Tanh_1e_minus10",
+     Tanh,
+     {1e-10L, 0},
+     kNone,
+     false,
+     0.99999999999999999999666667e-10L,
+     0,
+     kSig19},
+    {"Coth_1e_minus10", Coth, {1e-10L, 0}, kNone, false, 10000000000.000000000033333L, 0, kSig19},
+    {"Sinh_minus_0_is_plus_0", Sinh, {-0.0L, 0}, kNone, false, 0, 0, kExact, kPlus, kPlus},
     {"ArTanh_1e_minus25", ArTanh, {1e-25L, 0}, kNone, false, 1e-25L, 0, kExact},
     {"ArcTan_1e_minus25", ArcTan, {1e-25L, 0}, kNone, false, 1e-25L, 0},
     {"ArSinh_minus1e10", ArSinh, {-1e10L, 0}, kNone, false, -23.7189981105L, 0},
@@ -120,9 +156,7 @@ const ComplexCase kEdgeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, ComplexTableTest, ::testing::ValuesIn(kEdgeCases), CaseName);
 
-constexpr auto kPlus = ZeroSign::Plus;
 constexpr auto kMinus = ZeroSign::Minus;
-constexpr auto kAny = ZeroSign::Any;
 constexpr auto kDigits = Match::Digits10;
 
 // Where the inverse functions are computed from the parts rather than composed,
