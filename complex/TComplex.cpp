@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "complex/AccurateKernels.h"
+#include "complex/ErrorFreeSteps.h"
 #include "complex/FpFault.h"
 #include "complex/RealFunctions.h"
 #include "complex/SharedValues.h"
@@ -69,6 +70,97 @@ inline long double LnOfModulus(long double re, long double im) noexcept {
         return RealLn(Modulus(re, im));
     constexpr long double kLn2 = 0xb.17217f7d1cf79acp-4L;
     return RealLn(Modulus(re * 0.5L, im * 0.5L)) + kLn2;
+}
+
+inline bool NeedsCarriedExponent(long double expRe, long double expIm, long double a,
+                                 long double b) noexcept {
+    // The rounding of Z * ln self costs about |Z * ln self| ulps in the result:
+    // from 2 on it is carried with its error. Beyond the range of exp, or for
+    // an angle beyond 2^62, or for a huge exponent, the plain steps stay.
+    const long double largerExponent = std::fmax(std::fabs(expRe), std::fabs(expIm));
+    return largerExponent >= 2 && std::fabs(expRe) < 11500 && std::fabs(expIm) < 0x1p62L &&
+           std::fabs(a) < 0x1p64L && std::fabs(b) < 0x1p64L;
+}
+
+// ln|re + i im| as the real part of a logarithm whose imaginary part is phi.
+// Near the unit circle (larger part in [0.25, 2)) ln of the rounded modulus
+// keeps only its absolute accuracy; there it comes from log1p of |z|^2 - 1
+// formed exactly. Where that is a mere residue beside a phi of at least 0.25
+// (below 2^-62 of it), the plain value is within an ulp of the result as well
+// and stays: the intermediate values of the inverse functions keep their exact
+// zeros (ln of 0.5 + 0.866...i, the rounded e^(i pi/3), has the real part 0).
+inline long double LnOfModulusBeside(long double re, long double im, long double phi) noexcept {
+    const long double larger = Larger(re, im);
+    if (larger < 0.25L || larger >= 2) [[likely]]
+        return LnOfModulus(re, im);
+    const long double ln = HalfLog1pOfSquaredModulusMinusOne(re, im);
+    const long double phiMagnitude = std::fabs(phi);
+    if (phiMagnitude >= 0.25L && std::fabs(ln) < phiMagnitude * 0x1p-62L)
+        return RealLn(Modulus(re, im));
+    return ln;
+}
+
+// self ^ Z with Z * ln self carried as rounded values and their errors, for
+// NeedsCarriedExponent's region; the parts go to outRe and outIm.
+void PowerWithCarriedExponent(long double re, long double im, long double ln, long double phi,
+                              long double a, long double b, long double& outRe,
+                              long double& outIm) noexcept {
+    // ln|self| = k ln 2 + ln m with m = |self| / 2^k in [0.707, 1.414): k * kLn2High
+    // is exact (40 bits times at most 15), and ln m is below 0.35, so the pair
+    // (lnHigh, lnLow) carries ln|self| to about 2^-65 absolutely, where ln of
+    // the modulus alone has the error of an ulp of a number up to 11357.
+    // Near the unit circle ln, Power's logarithm, is below 1.04 in magnitude and
+    // right to about 2^-65 already.
+    constexpr long double kLn2High = 0xb.17217f7d1p-4L;
+    constexpr long double kLn2Low = 0xc.f79abc9e3b39804p-44L;
+    const long double larger = Larger(re, im);
+    long double lnHigh = 0;
+    long double lnLow;
+    if (larger >= 0.25L && larger < 2) {
+        lnLow = ln;
+    } else {
+        const bool modulusMayOverflow = larger >= kModulusMayOverflow;
+        const long double modulus =
+            modulusMayOverflow ? Modulus(re * 0.5L, im * 0.5L) : Modulus(re, im);
+        int k = 0;
+        long double m = ::frexpl(modulus, &k);
+        if (modulusMayOverflow) ++k;
+        if (m < 0xb.504f333f9de6484p-4L) {  // sqrt(1/2)
+            m = m * 2;
+            --k;
+        }
+        const long double kk = static_cast<long double>(k);
+        lnHigh = kk * kLn2High;
+        lnLow = kk * kLn2Low + RealLn(m);
+    }
+    // Z * ln self = (a lnHigh + a lnLow - b phi) + i (b lnHigh + b lnLow + a phi),
+    // each part as a rounded sum and its error.
+    const auto carry = [](long double factor1, long double high, long double low,
+                          long double factor2, long double angle) {
+        const ExtendedPair first = TwoProduct(factor1, high);
+        const ExtendedPair second = TwoProduct(factor2, angle);
+        const ExtendedPair sum = TwoSum(first.hi, second.hi);
+        const long double tail = factor1 * low + ((sum.lo + first.lo) + second.lo);
+        return TwoSum(sum.hi, tail);
+    };
+    const ExtendedPair expRe = carry(a, lnHigh, lnLow, -b, phi);
+    const ExtendedPair expIm = carry(b, lnHigh, lnLow, a, phi);
+    // e^(hi + lo) = e^hi (1 + lo), and the angle's low part turns the sine and
+    // cosine of its high part to first order; lo is below an ulp of hi.
+    long double sine, cosine;
+    RealSinCos(expIm.hi, sine, cosine);
+    const long double turnedCosine = cosine - sine * expIm.lo;
+    const long double turnedSine = sine + cosine * expIm.lo;
+    long double first = RealExp(expRe.hi);
+    long double second = 1;
+    if (expRe.hi > kExpMayOverflow) {
+        first = RealExp(expRe.hi / 2);
+        second = first;
+    }
+    const long double reScaled = (turnedCosine * first) * second;
+    const long double imScaled = (turnedSine * first) * second;
+    outRe = reScaled + reScaled * expRe.lo;
+    outIm = imScaled + imScaled * expRe.lo;
 }
 
 // 1 / (re + i im) as Reciprocal computes it: conj / (modulus * modulus). Where
@@ -179,8 +271,21 @@ void TComplex::Power(const TComplex& z) {
         SetValue(0, 0);
         return;
     }
-    const long double ln = LnOfModulus(re, im);
-    SetValue(ln * a - b * phi, ln * b + a * phi);
+    // Near the unit circle the plain ln|self| keeps only its absolute accuracy;
+    // where it is small, so that a part of the power may follow its digits (the
+    // imaginary part of z^i is about ln|z|), NaturalLog's near-unit form is used.
+    long double ln = LnOfModulus(re, im);
+    if (std::fabs(ln) < 0.25L) ln = LnOfModulusBeside(re, im, phi);
+    const long double expRe = ln * a - b * phi;
+    const long double expIm = ln * b + a * phi;
+    if (NeedsCarriedExponent(expRe, expIm, a, b)) [[unlikely]] {
+        long double powerRe, powerIm;
+        PowerWithCarriedExponent(re, im, ln, phi, a, b, powerRe, powerIm);
+        SetValue(powerRe, powerIm);
+        fpfault::Check();
+        return;
+    }
+    SetValue(expRe, expIm);
     fpfault::Check();  // before Exponential, which starts afresh
     Exponential();
 }
@@ -209,23 +314,7 @@ void TComplex::Exponential() {
 void TComplex::NaturalLog() {
     fpfault::Begin();
     const long double phi = Argument();
-    const long double larger = Larger(Re, Im);
-    long double ln;
-    if (larger >= 0.25L && larger < 2) {
-        // Near the unit circle ln of the rounded modulus keeps only its absolute
-        // accuracy; there the real part comes from log1p of |z|^2 - 1 formed
-        // exactly. Where that real part is a mere residue beside an imaginary
-        // part of at least 0.25 (below 2^-62 of it), the plain value is within
-        // an ulp of the result as well and stays: the intermediate values of the
-        // inverse functions keep their exact zeros (ln of 0.5 + 0.866...i, the
-        // rounded e^(i pi/3), has the real part 0).
-        ln = HalfLog1pOfSquaredModulusMinusOne(Re, Im);
-        const long double phiMagnitude = std::fabs(phi);
-        if (phiMagnitude >= 0.25L && std::fabs(ln) < phiMagnitude * 0x1p-62L)
-            ln = RealLn(Modulus(Re, Im));
-    } else {
-        ln = LnOfModulus(Re, Im);
-    }
+    const long double ln = LnOfModulusBeside(Re, Im, phi);
     SetValue(ln, phi);
     fpfault::Check();
 }

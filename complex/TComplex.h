@@ -57,10 +57,14 @@ public:
     // whose reciprocal of Z lies beyond the extended range faults even when the
     // quotient itself would not, which needs a Z below about 8.4e-4933).
     void Divide(const TComplex& z);
-    // exp(Z * ln self), the principal value, with ln of the modulus of Absolute
-    // (of self / 2, plus ln 2, where the modulus itself exceeds the range). The
-    // base 0 gives 0 + 0i for every exponent; other bases pass on overflow of the
-    // exponent products or of Exponential.
+    // exp(Z * ln self), the principal value, with ln self as NaturalLog forms
+    // it. Where a part of Z * ln self reaches 2 in magnitude (its rounding would
+    // cost that many ulps), it is carried as rounded values and their errors,
+    // with ln|self| = k ln 2 + ln m split exactly, so z^(1/3) and z^i keep their
+    // digits up to |z| of 1e4900; the angle of self enters with its own rounding,
+    // so the error grows with |Z| (about |Z| ulps). The base 0 gives 0 + 0i for
+    // every exponent; other bases fault only when a part of the value exceeds
+    // the range or Z * ln self overflows.
     void Power(const TComplex& z);
 
     // 1/self: the conjugate divided by the rounded square of the rounded

@@ -75,6 +75,14 @@ DIRECT(Cosh, ccoshq(z))
 DIRECT(Tanh, ctanhq(z))
 DIRECT(Coth, 1 / ctanhq(z))
 #undef DIRECT
+// Power with two fixed exponents: a real one and a purely imaginary one.
+void PowerThird(TComplex& z) { z.Power(TComplex(1.0L / 3, 0)); }
+QuadComplex PowerThirdReference(QuadComplex z) {
+    return cpowq(z, Make(static_cast<Quad>(1.0L / 3), 0));
+}
+void PowerI(TComplex& z) { z.Power(TComplex(0, 1)); }
+
+QuadComplex PowerIReference(QuadComplex z) { return cpowq(z, Make(0, 1)); }
 
 void Absolute(TComplex& z) { z.SetValue(z.Absolute(), 0); }
 QuadComplex AbsoluteReference(QuadComplex z) { return Make(cabsq(z), 0); }
@@ -326,6 +334,8 @@ const Function kFunctions[] = {
     {"ArcTan", ArcTan, ArcTanReference},
     {"ArCoth", ArCoth, ArCothReference},
     {"ArcCot", ArcCot, ArcCotReference},
+    {"PowerThird", PowerThird, PowerThirdReference},
+    {"PowerI", PowerI, PowerIReference},
 };
 
 class AccuracyTest : public ::testing::TestWithParam<Function> {

@@ -123,6 +123,18 @@ const ComplexCase kBasicCases[] = {
     {"Power_minus8_minus0i_cube_root", Power, {-8, -0.0L}, {1.0L / 3, 0}, false, 1, -1.7320508076L},
     {"Power_self", PowerSelf, {2, 0}, kNone, false, 4, 0},
     {"Power_overflows", Power, {10, 0}, {5000, 0}, true},
+    // 10 ln 2 carried with its rounding error: 1024 exactly, not 1024 + an ulp.
+    {"Power_2_to_10_is_exact", Power, {2, 0}, {10, 0}, false, 1024, 0, kExact},
+    // The imaginary part follows ln|1 + 1e-10i| = 5e-21, which the rounded
+    // modulus (exactly 1) would lose.
+    {"Power_near_1_to_i",
+     Power,
+     {1, 1e-10L},
+     {0, 1},
+     false,
+     0.999999999900000000005L,
+     4.9999999995e-21L,
+     kSig19},
     {"Power_base_beyond_the_modulus_range",
      Power,
      {1e4932L, 1e4932L},
