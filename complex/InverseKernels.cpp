@@ -23,10 +23,12 @@ long double LnModulus(long double u, long double v) noexcept {
     return std::log(std::hypot(u, v));
 }
 
-// ln(1 + t) for t >= 0 within about an ulp: 1 + t as a rounded sum and its
-// exact error, ln of the sum, and the error's share ln(1 + lo/hi) = lo/hi to
-// first order. (The library's log1pl is off by up to 4 ulps.)
+// ln(1 + t) for t >= 0 within about 2.3 units of the last place. Below 0.2 the
+// library's log1pl is within 1.5 units; above it is off by up to 4.4, so there
+// 1 + t is taken as a rounded sum and its exact error: ln of the sum, and the
+// error's share ln(1 + lo/hi) = lo/hi to first order.
 long double Log1p(long double t) noexcept {
+    if (t < 0.2L) return std::log1p(t);
     const ExtendedPair sum = TwoSum(1, t);
     return std::log(sum.hi) + sum.lo / sum.hi;
 }
@@ -48,9 +50,15 @@ AsinAcosParts AsinAcosFirstQuadrant(long double u, long double v) noexcept {
         const long double lnModulus = LnModulus(u, v);
         return {std::atan2(u, v), std::atan2(v, u), lnModulus + kLn2};
     }
-    // |z + 1| and |z - 1| and their mean A >= 1.
-    const long double r = std::hypot(u + 1, v);
-    const long double s = std::hypot(u - 1, v);
+    // |z + 1| and |z - 1| and their mean A >= 1. u +- 1 is rounded unless u lies
+    // between 1/2 and 2; its rounding error e moves the modulus by about
+    // e (u +- 1) / modulus, which is added back.
+    const ExtendedPair uPlus1 = TwoSum(u, 1);
+    const ExtendedPair uMinus1 = TwoSum(u, -1);
+    const long double r0 = std::hypot(uPlus1.hi, v);
+    const long double r = r0 + uPlus1.lo * (uPlus1.hi / r0);
+    const long double s0 = std::hypot(uMinus1.hi, v);
+    const long double s = s0 == 0 ? s0 : s0 + uMinus1.lo * (uMinus1.hi / s0);
     const long double a = 0.5L * r + 0.5L * s;
     // The cosine of asinRe, sqrt(A^2 - u^2), from the differences r - (u + 1)
     // and s -+ (1 - u) written without cancellation; both angles then come from
