@@ -86,12 +86,16 @@ private slots:
     }
 
     void keepsTheNewestThousand() {
+        QByteArray full;
+        for (int i = 0; i < TExpressionHistory::kMaxEntries; ++i)
+            full += QByteArray::number(i) + '\n';
+        WriteFile(Path(), full);
         TExpressionHistory history(Path());
-        for (int i = 0; i < TExpressionHistory::kMaxEntries + 5; ++i)
-            history.Add(QString::number(i));
+        history.Load();
+        for (int i = 0; i < 5; ++i) history.Add(QStringLiteral("new%1").arg(i));
         QCOMPARE(history.Entries().size(), TExpressionHistory::kMaxEntries);
         QCOMPARE(history.Entries().first(), QStringLiteral("5"));
-        QCOMPARE(history.Entries().last(), QStringLiteral("1004"));
+        QCOMPARE(history.Entries().last(), QStringLiteral("new4"));
 
         TExpressionHistory next(Path());
         next.Load();
