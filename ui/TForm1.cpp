@@ -28,6 +28,7 @@
 #include "parser/ProcessState.h"
 #include "ui/AppIcon.h"
 #include "ui/ButtonGlyphs.h"
+#include "ui/DialogLayer.h"
 #include "ui/EngineText.h"
 #include "ui/ExpressionHistory.h"
 #include "ui/FocusFrame.h"
@@ -348,10 +349,7 @@ bool TForm1::StepHistory(int key) {
 
 void TForm1::Options1Click() {
     if (Form3 == nullptr) return;
-    // A pinned help window stays above ordinary windows; the modal dialog must
-    // not open behind it with OK and Cancel out of sight.
-    Form3->setWindowFlag(Qt::WindowStaysOnTopHint,
-                         Form2 != nullptr && Form2->isVisible() && Form2->StaysOnTop());
+    KeepAbovePinnedWindows(Form3);
     if (Form3->exec() != QDialog::Accepted) return;
     ImagUnitChar = static_cast<char>('i' + Form3->ItemIndex());
     if (Form3->SaveChecked()) {

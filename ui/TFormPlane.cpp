@@ -14,6 +14,7 @@
 
 #include "component/ResultDisplay.h"
 #include "ui/AppIcon.h"
+#include "ui/DialogLayer.h"
 #include "ui/EngineText.h"
 #include "ui/PlanePaintBox.h"
 #include "ui/PushpinGlyph.h"
@@ -150,6 +151,7 @@ void TFormPlane::SaveAs(TPictureFormat format) {
     dialog.setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("svg"));
     dialog.selectFile(png ? QStringLiteral("complex-plane.png")
                           : QStringLiteral("complex-plane.svg"));
+    KeepAbovePinnedWindows(&dialog);
     if (dialog.exec() != QDialog::Accepted) return;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return;

@@ -311,6 +311,22 @@ private slots:
         QCOMPARE(form_->geometry(), place);
     }
 
+    void saveDialogOpensAboveThePinnedWindow() {
+        ShowForm();
+        auto* pin = uitest::Child<QToolButton>(form_.get(), "SpeedButton1");
+        for (const bool pinned : {true, false}) {
+            QTest::mouseClick(pin, Qt::LeftButton);
+            QCOMPARE(form_->windowFlags().testFlag(Qt::WindowStaysOnTopHint), pinned);
+            bool onTop = !pinned;
+            uitest::WhenModalOpens([&onTop](QWidget* modal) {
+                onTop = modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                qobject_cast<QDialog*>(modal)->reject();
+            });
+            form_->SaveAs(TPictureFormat::Png);
+            QCOMPARE(onTop, pinned);
+        }
+    }
+
     void mainWindowOpensItWithF2AndFeedsIt() {
         // The program holds one parser component, the main window's.
         form_.reset();
