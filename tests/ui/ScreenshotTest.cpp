@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -45,6 +46,15 @@ private slots:
     void mainWindow() {
         TForm1 form;
         Save(form, "Form1");
+    }
+
+    // The OK button with the keyboard focus, after Tab.
+    void mainWindowWithFocusOnOk() {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->setFocus(Qt::TabFocusReason);
+        Save(form, "Form1Focus");
     }
 
     void mainWindowWithMessage() {
