@@ -138,6 +138,10 @@ private slots:
         // Tab order: OK (focused at the first showing), Cancel, the radio
         // group, the check box.
         RunOptions([](TForm3& dialog) {
+            // Under load the window system activates the dialog a few event
+            // loop turns after it is shown; the focus is set only then.
+            QTRY_VERIFY(QApplication::focusWidget() != nullptr &&
+                        dialog.isAncestorOf(QApplication::focusWidget()));
             QStringList order;
             for (int step = 0; step < 4; ++step) {
                 order << QApplication::focusWidget()->objectName();
