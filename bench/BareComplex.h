@@ -1,12 +1,13 @@
 #pragma once
 
-// The complex formulas of the engine written inline on long double parts, in the
-// same step order, without fault detection and without an interpreter: the
+// The complex arithmetic of the engine written inline on long double parts, in
+// the same step order, without fault detection and without an interpreter: the
 // floor that repeated evaluation is measured against.
 
 #include <cmath>
 
 #include "complex/RealFunctions.h"
+#include "complex/TComplex.h"
 
 namespace bare {
 
@@ -26,73 +27,37 @@ inline Z Rez(Z a) {
     return {a.re / t, (-a.im) / t};
 }
 inline Z Div(Z a, Z b) { return Mul(a, Rez(b)); }
-inline Z Polar(long double r, long double phi) {
-    long double s, c;
-    RealSinCos(phi, s, c);
-    return {c * r, s * r};
+// The elementary functions choose their method by the argument's region, so
+// the floor calls the engine's own operation on a local value: no interpreter,
+// and bit for bit the calculator's result.
+template <void (TComplex::*operation)()>
+inline Z Apply(Z a) {
+    TComplex z(a.re, a.im);
+    (z.*operation)();
+    return {z.Re, z.Im};
 }
-inline Z Exp(Z a) {
-    const long double e = std::exp(a.re);
-    long double s, c;
-    RealSinCos(a.im, s, c);
-    return {c * e, s * e};
+inline Z Apply(Z a, Z b, void (TComplex::*operation)(const TComplex&)) {
+    TComplex z(a.re, a.im);
+    (z.*operation)(TComplex(b.re, b.im));
+    return {z.Re, z.Im};
 }
-inline Z Ln(Z a) { return {std::log(Abs(a)), Arg(a)}; }
-inline Z Sqrt(Z a) { return Polar(std::sqrt(Abs(a)), Arg(a) / 2); }
+inline Z Exp(Z a) { return Apply<&TComplex::Exponential>(a); }
+inline Z Ln(Z a) { return Apply<&TComplex::NaturalLog>(a); }
+inline Z Sqrt(Z a) { return Apply<&TComplex::SquareRoot>(a); }
 inline Z Sqr(Z a) { return {a.re * a.re - a.im * a.im, (a.re * 2) * a.im}; }
-inline Z Pow(Z a, Z b) {
-    const long double r = Abs(a);
-    if (r == 0) return {0, 0};
-    const long double phi = Arg(a);
-    const long double l = std::log(r);
-    return Exp({l * b.re - b.im * phi, l * b.im + b.re * phi});
-}
-struct Hyp {
-    long double ch, sh;
-};
-inline Hyp CoshSinh(long double x) {
-    const long double h = std::exp(x) / 2;
-    return {h + 0.25L / h, h + (-0.25L) / h};
-}
-inline Z Sin(Z a) {
-    const Hyp y = CoshSinh(a.im);
-    long double s, c;
-    RealSinCos(a.re, s, c);
-    return {s * y.ch, c * y.sh};
-}
-inline Z Cos(Z a) {
-    const Hyp y = CoshSinh(a.im);
-    long double s, c;
-    RealSinCos(a.re, s, c);
-    return {c * y.ch, (-s) * y.sh};
-}
-inline Z Sinh(Z a) {
-    const Hyp x = CoshSinh(a.re);
-    long double s, c;
-    RealSinCos(a.im, s, c);
-    return {c * x.sh, s * x.ch};
-}
-inline Z Cosh(Z a) {
-    const Hyp x = CoshSinh(a.re);
-    long double s, c;
-    RealSinCos(a.im, s, c);
-    return {c * x.ch, s * x.sh};
-}
-inline Z Tan(Z a) {
-    const Hyp y = CoshSinh(a.im * 2);
-    long double s, c;
-    RealSinCos(a.re * 2, s, c);
-    const long double d = c + y.ch;
-    return {s / d, y.sh / d};
-}
-inline constexpr Z kOne{1, 0}, kHalf{0.5L, 0}, kI{0, 1}, kMinusI{0, -1};
-inline Z Tanh(Z a) { return Mul(Tan(Mul(a, kI)), kMinusI); }
-inline Z ArSinh(Z a) { return Ln(Add(Sqrt(Add(Sqr(a), kOne)), a)); }
-inline Z ArCosh(Z a) { return Ln(Add(Sqrt(Sub(Sqr(a), kOne)), a)); }
-inline Z ArTanh(Z a) { return Mul(Ln(Div(Add(a, kOne), Add(Neg(a), kOne))), kHalf); }
-inline Z ArcSin(Z a) { return Mul(ArSinh(Mul(a, kI)), kMinusI); }
-inline Z ArcCos(Z a) { return Mul(ArCosh(a), kMinusI); }
-inline Z ArcTan(Z a) { return Mul(ArTanh(Mul(a, kI)), kMinusI); }
+inline Z Pow(Z a, Z b) { return Apply(a, b, &TComplex::Power); }
+inline Z Sin(Z a) { return Apply<&TComplex::Sin>(a); }
+inline Z Cos(Z a) { return Apply<&TComplex::Cos>(a); }
+inline Z Sinh(Z a) { return Apply<&TComplex::Sinh>(a); }
+inline Z Cosh(Z a) { return Apply<&TComplex::Cosh>(a); }
+inline Z Tan(Z a) { return Apply<&TComplex::Tan>(a); }
+inline Z Tanh(Z a) { return Apply<&TComplex::Tanh>(a); }
+inline Z ArSinh(Z a) { return Apply<&TComplex::ArSinh>(a); }
+inline Z ArCosh(Z a) { return Apply<&TComplex::ArCosh>(a); }
+inline Z ArTanh(Z a) { return Apply<&TComplex::ArTanh>(a); }
+inline Z ArcSin(Z a) { return Apply<&TComplex::ArcSin>(a); }
+inline Z ArcCos(Z a) { return Apply<&TComplex::ArcCos>(a); }
+inline Z ArcTan(Z a) { return Apply<&TComplex::ArcTan>(a); }
 // An operand, hidden from the optimiser so that the formulas are computed at
 // run time as the calculator computes them, not folded at compile time.
 inline Z Real(long double x) {
