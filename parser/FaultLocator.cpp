@@ -5,53 +5,9 @@
 
 #include "complex/FpFault.h"
 #include "parser/FunctionOperations.h"
+#include "parser/OperatorOperations.h"
 
 namespace {
-
-// The operators as the evaluator applies them; `upper` is the top slot.
-void ApplyOperator(std::uint8_t opCode, TComplex& lower, TComplex& upper) {
-    switch (opCode) {
-        case opSub:
-            lower.Subtract(upper);
-            break;
-        case opAdd:
-            lower.Add(upper);
-            break;
-        case opMul:
-            lower.Multiply(upper);
-            break;
-        case opDiv:
-            lower.Divide(upper);
-            break;
-        case opPow:
-            lower.Power(upper);
-            break;
-        case opNeg:
-            upper.SetValue(-upper.Re, -upper.Im);
-            break;
-        case opConj:
-            upper.Conjugate();
-            break;
-        default:
-            break;
-    }
-}
-
-int OperandsOf(std::uint8_t opCode) noexcept {
-    switch (opCode) {
-        case opSub:
-        case opAdd:
-        case opMul:
-        case opDiv:
-        case opPow:
-            return 2;
-        case opNeg:
-        case opConj:
-            return 1;
-        default:
-            return 0;
-    }
-}
 
 // The stretch of text that made one stack value, and where the operand that
 // began the value stands.
@@ -103,7 +59,10 @@ TRunFault LocateRunFault(const TCodeArray& Code, int slots, const TSourceMap& Si
                         needed == 2 ? stack[static_cast<std::size_t>(top - 1)] : upper;
                     fault.lower.CopyFrom(lower);
                     fault.upper.CopyFrom(upper);
-                    ApplyOperator(item.OpCode, lower, upper);
+                    if (needed == 2)
+                        ApplyOperator(item.OpCode, lower, upper);
+                    else
+                        ApplyUnary(item.OpCode, upper);
                     if (needed == 2) {
                         const TExtent right = extents[static_cast<std::size_t>(top)];
                         --top;
