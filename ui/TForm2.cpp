@@ -2,14 +2,12 @@
 
 #include <QFile>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QList>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStyle>
@@ -19,8 +17,7 @@
 
 #include "ui/AppIcon.h"
 #include "ui/FocusFrame.h"
-#include "ui/PushpinGlyph.h"
-#include "ui/WindowArrangement.h"
+#include "ui/SideWindow.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -31,7 +28,6 @@ const QString kInitialCaption = QStringLiteral("ZORV Brevanto -------- Help ");
 const QString kTerminator = QStringLiteral("[\\]");
 
 constexpr int kButtonSize = 33;
-constexpr int kPinGlyphSize = 22;
 constexpr int kTreeWidth = 233;
 
 struct TopicGroup {
@@ -112,9 +108,7 @@ void TForm2::BuildControls() {
     SpeedButton1 = new QToolButton(Panel1);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setFixedSize(kButtonSize, kButtonSize);
-    SpeedButton1->setCheckable(true);
-    SpeedButton1->setIconSize(QSize(kPinGlyphSize, kPinGlyphSize));
-    SpeedButton1->setToolTip(QStringLiteral("Toggle \"Stay on top\" "));
+    SetUpPushpin(SpeedButton1);
 
     SpeedButton2 = new QToolButton(Panel1);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
@@ -185,12 +179,6 @@ void TForm2::BuildControls() {
     connect(TreeView1, &QTreeWidget::itemExpanded, this, &TForm2::TreeView1Expanding);
     connect(TreeView1, &QTreeWidget::itemCollapsed, this, &TForm2::TreeView1Expanding);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
-    // While the mouse holds the loose pin down, it shows the pin pushed in.
-    connect(SpeedButton1, &QToolButton::pressed, this, [this] {
-        if (!SpeedButton1->isChecked()) SpeedButton1->setIcon(pinPressedIcon_);
-    });
-    connect(SpeedButton1, &QToolButton::released, this,
-            [this] { SpeedButton1->setIcon(pinIcon_); });
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm2::SpeedButton2Click);
 }
 
@@ -205,9 +193,6 @@ void TForm2::FormCreate() {
     Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
     Image2->setPixmap(ApplicationPixmap(32));
     setWindowIcon(ApplicationIcon());
-    pinIcon_ = PushpinIcon(kPinGlyphSize);
-    pinPressedIcon_ = PushpinIcon(kPinGlyphSize, true);
-    SpeedButton1->setIcon(pinIcon_);
     HelpLines.clear();
 }
 
@@ -215,7 +200,7 @@ void TForm2::showEvent(QShowEvent* event) {
     if (!placed_ && !event->spontaneous()) {
         placed_ = true;
         if (!TWindowPlacement::Restore(this, QString::fromLatin1(kPlacementName)))
-            PlaceBesideMainWindow();
+            PlaceBesideMainWindow(this, mainWindow_);
     }
     FormShow();
     QWidget::showEvent(event);
@@ -232,21 +217,6 @@ void TForm2::SavePlacement() const {
 }
 
 bool TForm2::StaysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
-
-void TForm2::PlaceBesideMainWindow() {
-    const QWidget* anchor =
-        mainWindow_ != nullptr && mainWindow_->isVisible() ? mainWindow_ : nullptr;
-    const QScreen* screen = anchor != nullptr ? anchor->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect area = screen->availableGeometry();
-    if (anchor == nullptr) {
-        move(area.center() - QPoint(width() / 2, height() / 2));
-        return;
-    }
-    // The help window has no frame yet; it will get one like the main window's.
-    const QSize decoration = anchor->frameGeometry().size() - anchor->size();
-    move(PlaceBeside(anchor->frameGeometry(), size() + decoration, area));
-}
 
 void TForm2::FormShow() {
     // Runs before the window becomes visible, so the whole text is never seen: the
@@ -298,16 +268,7 @@ void TForm2::TreeView1Expanding(QTreeWidgetItem* item) {
     TreeView1Click();
 }
 
-void TForm2::SpeedButton1Click() {
-    const bool stayOnTop = !windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    // Changing the flags hides the window and may forget its place; put it back.
-    const QRect place = geometry();
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, stayOnTop);
-    setGeometry(place);
-    if (wasVisible) show();
-    SpeedButton1->setChecked(stayOnTop);
-}
+void TForm2::SpeedButton1Click() { TogglePinned(this, SpeedButton1); }
 
 void TForm2::SpeedButton2Click() {
     hide();

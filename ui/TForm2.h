@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QStringList>
 #include <QWidget>
 
@@ -61,7 +60,6 @@ private:
 
     void BuildControls();
     void FillTopicTree();
-    void PlaceBesideMainWindow();
 
     // Controls, each with its name as objectName.
     QFrame* Panel1 = nullptr;
@@ -77,6 +75,4 @@ private:
     QStringList HelpLines;
     QWidget* mainWindow_ = nullptr;
     bool placed_ = false;
-    QIcon pinIcon_;
-    QIcon pinPressedIcon_;
 };

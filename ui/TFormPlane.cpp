@@ -7,7 +7,6 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -17,8 +16,7 @@
 #include "ui/DialogLayer.h"
 #include "ui/EngineText.h"
 #include "ui/PlanePaintBox.h"
-#include "ui/PushpinGlyph.h"
-#include "ui/WindowArrangement.h"
+#include "ui/SideWindow.h"
 #include "ui/WindowFonts.h"
 #include "ui/WindowPlacement.h"
 
@@ -26,7 +24,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Complex Plane");
 constexpr int kButtonSize = 33;
-constexpr int kPinGlyphSize = 22;
 
 }  // namespace
 
@@ -49,12 +46,7 @@ void TFormPlane::BuildControls() {
     SpeedButton1 = new QToolButton(Panel1);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setFixedSize(kButtonSize, kButtonSize);
-    SpeedButton1->setCheckable(true);
-    SpeedButton1->setIconSize(QSize(kPinGlyphSize, kPinGlyphSize));
-    SpeedButton1->setToolTip(QStringLiteral("Toggle \"Stay on top\" "));
-    pinIcon_ = PushpinIcon(kPinGlyphSize);
-    pinPressedIcon_ = PushpinIcon(kPinGlyphSize, true);
-    SpeedButton1->setIcon(pinIcon_);
+    SetUpPushpin(SpeedButton1);
     auto* panelLayout = new QHBoxLayout(Panel1);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->addWidget(SpeedButton1);
@@ -78,11 +70,6 @@ void TFormPlane::BuildControls() {
     resize(sizeHint());
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormPlane::SpeedButton1Click);
-    connect(SpeedButton1, &QToolButton::pressed, this, [this] {
-        if (!SpeedButton1->isChecked()) SpeedButton1->setIcon(pinPressedIcon_);
-    });
-    connect(SpeedButton1, &QToolButton::released, this,
-            [this] { SpeedButton1->setIcon(pinIcon_); });
     connect(PaintBox1, &QWidget::customContextMenuRequested, this, &TFormPlane::ShowPictureMenu);
 }
 
@@ -90,7 +77,7 @@ void TFormPlane::showEvent(QShowEvent* event) {
     if (!placed_ && !event->spontaneous()) {
         placed_ = true;
         if (!TWindowPlacement::Restore(this, QString::fromLatin1(kPlacementName)))
-            PlaceBesideMainWindow();
+            PlaceBesideMainWindow(this, mainWindow_);
     }
     QWidget::showEvent(event);
 }
@@ -103,21 +90,6 @@ void TFormPlane::hideEvent(QHideEvent* event) {
 
 void TFormPlane::SavePlacement() const {
     TWindowPlacement::Save(this, QString::fromLatin1(kPlacementName));
-}
-
-void TFormPlane::PlaceBesideMainWindow() {
-    const QWidget* anchor =
-        mainWindow_ != nullptr && mainWindow_->isVisible() ? mainWindow_ : nullptr;
-    const QScreen* screen = anchor != nullptr ? anchor->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect area = screen->availableGeometry();
-    if (anchor == nullptr) {
-        move(area.center() - QPoint(width() / 2, height() / 2));
-        return;
-    }
-    // This window has no frame yet; it will get one like the main window's.
-    const QSize decoration = anchor->frameGeometry().size() - anchor->size();
-    move(PlaceBeside(anchor->frameGeometry(), size() + decoration, area));
 }
 
 void TFormPlane::ShowEvaluation(const QString& expression, const TResultDisplay& display) {
@@ -177,13 +149,4 @@ void TFormPlane::ShowPictureMenu(const QPoint& pos) {
     menu.exec(PaintBox1->mapToGlobal(pos));
 }
 
-void TFormPlane::SpeedButton1Click() {
-    const bool stayOnTop = !windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    // Changing the flags hides the window and may forget its place; put it back.
-    const QRect place = geometry();
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, stayOnTop);
-    setGeometry(place);
-    if (wasVisible) show();
-    SpeedButton1->setChecked(stayOnTop);
-}
+void TFormPlane::SpeedButton1Click() { TogglePinned(this, SpeedButton1); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QString>
 #include <QWidget>
 
@@ -70,7 +69,6 @@ protected:
 private:
     void SpeedButton1Click();
     void BuildControls();
-    void PlaceBesideMainWindow();
 
     TPlaneScene scene_;
     QWidget* Panel1 = nullptr;
@@ -79,6 +77,4 @@ private:
     QLabel* StatusBar1 = nullptr;
     QWidget* mainWindow_ = nullptr;
     bool placed_ = false;
-    QIcon pinIcon_;
-    QIcon pinPressedIcon_;
 };
