@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "version/WriteAll.h"
+
 // Collects output in one large buffer and writes it to a file descriptor in big
 // pieces. The buffer keeps its capacity, so appending allocates nothing once it
 // has grown to the flush threshold.
@@ -34,6 +36,3 @@ private:
     std::string text_;
     int error_ = 0;
 };
-
-// Writes text to fd at once, unbuffered; false when that failed (errno tells why).
-bool WriteAll(int fd, std::string_view text) noexcept;
