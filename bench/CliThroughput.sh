@@ -36,7 +36,11 @@ measure() {  # measure LINES
     local lines=$1 stream="$work/stream-$1.txt"
     make_stream "$lines" "$stream"
     # The exit status is 1: the stream holds expressions that fail on purpose.
-    LC_ALL=C /usr/bin/time -f "%U %M" -o "$work/time" "$cli" --tsv <"$stream" >"$work/out" || true
+    # Anything else (a crash, a read or write failure) spoils the figure.
+    local status=0
+    LC_ALL=C /usr/bin/time -f "%U %M" -o "$work/time" "$cli" --tsv <"$stream" >"$work/out" ||
+        status=$?
+    [[ $status -le 1 ]] || { echo "brevanto-cli ended with status $status" >&2; exit 1; }
     [[ $(wc -l <"$work/out") -eq $lines ]] || { echo "wrong number of result lines" >&2; exit 1; }
     # GNU time puts a line about the non-zero exit status first.
     read -r user_seconds peak_kb < <(tail -n 1 "$work/time")
