@@ -5,6 +5,8 @@
 #include "complex/AccurateKernels.h"
 #include "complex/ErrorFreeSteps.h"
 #include "complex/FpFault.h"
+#include "complex/IntegerPower.h"
+#include "complex/PowerByLogarithm.h"
 #include "complex/RealFunctions.h"
 #include "complex/SharedValues.h"
 
@@ -190,6 +192,30 @@ inline void ReciprocalParts(long double re, long double im, long double& outRe,
     outIm = ((-b) / divisor) * scale;
 }
 
+// ln|self| as Power takes it: the plain logarithm of the modulus, or
+// NaturalLog's near-unit form where that is small.
+inline long double LnForPower(long double re, long double im, long double phi) noexcept {
+    const long double ln = LnOfModulus(re, im);
+    return std::fabs(ln) < 0.25L ? LnOfModulusBeside(re, im, phi) : ln;
+}
+
+// A base on the positive real axis with the imaginary part +0, and an integral
+// real exponent with the imaginary part +0, in IntegerPower's range.
+inline bool IsPositiveRealToIntegralPower(long double re, long double im, long double a,
+                                          long double b) noexcept {
+    return im == 0 && b == 0 && !std::signbit(im) && !std::signbit(b) && IntegerPowerApplies(re, a);
+}
+
+// The zero imaginary part of x^n (x > 0, n integral) with the sign that the
+// logarithmic method leaves on it: there ln x * (+0) + n * (+0) is -0 when both
+// ln x and n are negative, and that -0 survives the plain exponential; the
+// carried method, taken where |n ln x| reaches 2, and every other case give +0.
+inline long double ImaginaryZeroOfRealPower(long double x, long double n) noexcept {
+    if (!(x < 1 && n < 0)) return 0.0L;
+    const long double expRe = LnForPower(x, 0.0L, 0.0L) * n;
+    return NeedsCarriedExponent(expRe, -0.0L, n, 0.0L) ? 0.0L : -0.0L;
+}
+
 }  // namespace
 
 void TComplex::SetPolar(long double r, long double phi) noexcept {
@@ -256,38 +282,49 @@ void TComplex::Divide(const TComplex& z) {
     fpfault::Check();
 }
 
-void TComplex::Power(const TComplex& z) {
+void PowerByLogarithm(TComplex& self, const TComplex& z) {
     // All four are taken before self changes, so Z may be self.
     fpfault::Begin();
-    const long double re = Re;
-    const long double im = Im;
-    const long double phi = Argument();
+    const long double re = self.Re;
+    const long double im = self.Im;
+    const long double phi = self.Argument();
     const long double a = z.Re;
     const long double b = z.Im;
     // ln 0 always faults, and a fault inside the logarithm-and-exponential block
     // of a zero base is dropped in favour of 0 + 0i: test the base first and
     // spare the throw. Only 0 itself has the modulus 0.
     if (re == 0 && im == 0) {
-        SetValue(0, 0);
+        self.SetValue(0, 0);
         return;
     }
     // Near the unit circle the plain ln|self| keeps only its absolute accuracy;
     // where it is small, so that a part of the power may follow its digits (the
     // imaginary part of z^i is about ln|z|), NaturalLog's near-unit form is used.
-    long double ln = LnOfModulus(re, im);
-    if (std::fabs(ln) < 0.25L) ln = LnOfModulusBeside(re, im, phi);
+    const long double ln = LnForPower(re, im, phi);
     const long double expRe = ln * a - b * phi;
     const long double expIm = ln * b + a * phi;
     if (NeedsCarriedExponent(expRe, expIm, a, b)) [[unlikely]] {
         long double powerRe, powerIm;
         PowerWithCarriedExponent(re, im, ln, phi, a, b, powerRe, powerIm);
-        SetValue(powerRe, powerIm);
+        self.SetValue(powerRe, powerIm);
         fpfault::Check();
         return;
     }
-    SetValue(expRe, expIm);
+    self.SetValue(expRe, expIm);
     fpfault::Check();  // before Exponential, which starts afresh
-    Exponential();
+    self.Exponential();
+}
+
+void TComplex::Power(const TComplex& z) {
+    const long double a = z.Re;
+    const long double b = z.Im;
+    if (IsPositiveRealToIntegralPower(Re, Im, a, b)) {
+        fpfault::Begin();
+        const long double power = IntegerPower(Re, a);
+        SetValue(power, ImaginaryZeroOfRealPower(Re, a));
+        return;
+    }
+    PowerByLogarithm(*this, z);
 }
 
 void TComplex::Exponential() {

@@ -64,7 +64,12 @@ public:
     // digits up to |z| of 1e4900; the angle of self enters with its own rounding,
     // so the error grows with |Z| (about |Z| ulps). The base 0 gives 0 + 0i for
     // every exponent; other bases fault only when a part of the value exceeds
-    // the range or Z * ln self overflows.
+    // the range or Z * ln self overflows. A positive real base (imaginary part
+    // +0) to an integral real exponent (imaginary part +0) up to 1024 in
+    // magnitude, with the power inside [2^-16000, 2^16000], is instead raised by
+    // repeated squaring (complex/IntegerPower.h): correctly rounded, so exact
+    // where representable (2^-2 is 0.25, 10^20 is 1e20), with the zero
+    // imaginary part the logarithmic method would give.
     void Power(const TComplex& z);
 
     // 1/self: the conjugate divided by the rounded square of the rounded
