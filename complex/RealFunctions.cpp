@@ -16,6 +16,13 @@ long double RealLn(long double x) noexcept {
 long double RealExp(long double x) noexcept { return std::exp(x); }
 
 void RealSinCos(long double x, long double& sine, long double& cosine) noexcept {
+    // The angle of every real number's exponential and of a real power: sin +-0
+    // is that zero and cos +-0 is 1, as glibc gives them, without its call.
+    if (x == 0) {
+        sine = x;
+        cosine = 1;
+        return;
+    }
     const long double magnitude = std::fabs(x);
     // glibc reduces every argument above pi/4 by its slow multi-word method; the
     // table method is as accurate and several times faster where it is proven.
@@ -26,4 +33,17 @@ void RealSinCos(long double x, long double& sine, long double& cosine) noexcept 
     ::sincosl(x, &sine, &cosine);
 }
 
-long double RealAtan2(long double y, long double x) noexcept { return std::atan2(y, x); }
+long double RealAtan2(long double y, long double x) noexcept {
+    // The angles of the axes, which every real or imaginary operand asks for,
+    // with the values and zero signs glibc gives them: +-0 to the right (and at
+    // +0), +-pi to the left (and at -0), +-pi/2 up and down.
+    constexpr long double kPi = 0xc.90fdaa22168c235p-2L;
+    constexpr long double kHalfPi = 0xc.90fdaa22168c235p-3L;
+    if (y == 0) {
+        if (x > 0 || (x == 0 && !std::signbit(x))) return y;
+        if (x < 0 || x == 0) return std::copysign(kPi, y);
+    } else if (x == 0 && std::isfinite(y)) {
+        return std::copysign(kHalfPi, y);
+    }
+    return std::atan2(y, x);
+}

@@ -55,8 +55,13 @@ constexpr long double kExpMayOverflow = 11356;
 
 inline long double Modulus(long double re, long double im) noexcept {
     const long double larger = Larger(re, im);
-    if (SquaresAreSafe(larger)) [[likely]]
+    if (SquaresAreSafe(larger)) [[likely]] {
+        // On an axis the root of the one rounded square is the part's magnitude
+        // itself (under round-to-nearest sqrt(x * x) is |x| exactly), and real
+        // operands are the common case.
+        if (re == 0 || im == 0) return larger;
         return RealSqrt(re * re + im * im);
+    }
     const long double scale = ScaleFor(larger);
     const long double a = re * scale;
     const long double b = im * scale;

@@ -44,4 +44,21 @@ TEST(RealSinCos, OutsideTheTableMethodMatchesGlibcBitForBit) {
     }
 }
 
+// The axes take shortcuts past glibc; the values and zero signs stay glibc's.
+TEST(RealFunctionsOnTheAxes, MatchGlibcBitForBit) {
+    const long double values[] = {0.0L,    -0.0L,    1,        -1,        0x1p-16445L, -0x1p-16445L,
+                                  1e4932L, -1e4932L, INFINITY, -INFINITY, NAN};
+    for (long double zero : {0.0L, -0.0L}) {
+        long double sine = 1, cosine = 0;
+        RealSinCos(zero, sine, cosine);
+        EXPECT_TRUE(SameBits(sine, std::sin(zero)) && SameBits(cosine, std::cos(zero)));
+        for (long double other : values) {
+            EXPECT_TRUE(SameBits(RealAtan2(zero, other), std::atan2(zero, other)))
+                << static_cast<double>(zero) << ", " << static_cast<double>(other);
+            EXPECT_TRUE(SameBits(RealAtan2(other, zero), std::atan2(other, zero)))
+                << static_cast<double>(other) << ", " << static_cast<double>(zero);
+        }
+    }
+}
+
 }  // namespace
