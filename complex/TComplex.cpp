@@ -96,14 +96,17 @@ inline bool NeedsCarriedExponent(long double expRe, long double expIm, long doub
 // (below 2^-62 of it), the plain value is within an ulp of the result as well
 // and stays: the intermediate values of the inverse functions keep their exact
 // zeros (ln of 0.5 + 0.866...i, the rounded e^(i pi/3), has the real part 0).
-inline long double LnOfModulusBeside(long double re, long double im, long double phi) noexcept {
+// plainLn() gives that plain value, RealLn(Modulus(re, im)), so that a caller
+// that has it already passes it on instead of a second logarithm.
+template <typename PlainLn>
+inline long double LnOfModulusBeside(long double re, long double im, long double phi,
+                                     PlainLn plainLn) noexcept {
     const long double larger = Larger(re, im);
     if (larger < 0.25L || larger >= 2) [[likely]]
         return LnOfModulus(re, im);
     const long double ln = HalfLog1pOfSquaredModulusMinusOne(re, im);
     const long double phiMagnitude = std::fabs(phi);
-    if (phiMagnitude >= 0.25L && std::fabs(ln) < phiMagnitude * 0x1p-62L)
-        return RealLn(Modulus(re, im));
+    if (phiMagnitude >= 0.25L && std::fabs(ln) < phiMagnitude * 0x1p-62L) return plainLn();
     return ln;
 }
 
@@ -200,8 +203,10 @@ inline void ReciprocalParts(long double re, long double im, long double& outRe,
 // ln|self| as Power takes it: the plain logarithm of the modulus, or
 // NaturalLog's near-unit form where that is small.
 inline long double LnForPower(long double re, long double im, long double phi) noexcept {
+    // Near the unit circle the modulus is far below the range's end, where
+    // LnOfModulus is RealLn(Modulus) itself.
     const long double ln = LnOfModulus(re, im);
-    return std::fabs(ln) < 0.25L ? LnOfModulusBeside(re, im, phi) : ln;
+    return std::fabs(ln) < 0.25L ? LnOfModulusBeside(re, im, phi, [ln] { return ln; }) : ln;
 }
 
 // A base on the positive real axis with the imaginary part +0, and an integral
@@ -356,7 +361,10 @@ void TComplex::Exponential() {
 void TComplex::NaturalLog() {
     fpfault::Begin();
     const long double phi = Argument();
-    const long double ln = LnOfModulusBeside(Re, Im, phi);
+    const long double re = Re;
+    const long double im = Im;
+    const long double ln =
+        LnOfModulusBeside(re, im, phi, [re, im] { return RealLn(Modulus(re, im)); });
     SetValue(ln, phi);
     fpfault::Check();
 }
