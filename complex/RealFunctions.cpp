@@ -13,7 +13,11 @@ long double RealLn(long double x) noexcept {
     return std::log(x);
 }
 
-long double RealExp(long double x) noexcept { return std::exp(x); }
+long double RealExp(long double x) noexcept {
+    // The modulus of every imaginary number's exponential: e^+-0 is 1 exactly.
+    if (x == 0) return 1;
+    return std::exp(x);
+}
 
 void RealSinCos(long double x, long double& sine, long double& cosine) noexcept {
     // The angle of every real number's exponential and of a real power: sin +-0

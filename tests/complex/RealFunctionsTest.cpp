@@ -52,6 +52,7 @@ TEST(RealFunctionsOnTheAxes, MatchGlibcBitForBit) {
         long double sine = 1, cosine = 0;
         RealSinCos(zero, sine, cosine);
         EXPECT_TRUE(SameBits(sine, std::sin(zero)) && SameBits(cosine, std::cos(zero)));
+        EXPECT_TRUE(SameBits(RealExp(zero), std::exp(zero)));
         for (long double other : values) {
             EXPECT_TRUE(SameBits(RealAtan2(zero, other), std::atan2(zero, other)))
                 << static_cast<double>(zero) << ", " << static_cast<double>(other);
