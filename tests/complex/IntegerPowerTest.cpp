@@ -15,30 +15,14 @@
 #include <string>
 #include <vector>
 
-extern "C" {
-#include <quadmath.h>
-}
-
 #include "complex/FpFault.h"
 #include "complex/IntegerPower.h"
 #include "complex/PowerByLogarithm.h"
 #include "complex/TComplex.h"
 
+#include "QuadReference.h"
+
 namespace {
-
-using Quad = __float128;
-
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
-constexpr int kRandomArguments = 1000000;
-#else
-constexpr int kRandomArguments = 100000;
-#endif
-
-std::string Hex(long double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%La", value);
-    return text;
-}
 
 // x^n in 113 bits by the same squaring: at most about 20 roundings of 2^-113
 // each, doubled by each later squaring, so within 2^-102 of x^n, far inside

@@ -15,32 +15,14 @@
 #include <string>
 #include <vector>
 
-extern "C" {
-#include <quadmath.h>
-}
-
 #include "complex/FpFault.h"
 #include "complex/RealFunctions.h"
 #include "complex/SinCosByTable.h"
 #include "complex/SinCosTable.h"
 
+#include "QuadReference.h"
+
 namespace {
-
-using Quad = __float128;
-
-// The full million arguments per range in an optimised build; a tenth of them in
-// the unoptimised sanitizer build, where each reference costs ten times more.
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
-constexpr int kRandomArguments = 1000000;
-#else
-constexpr int kRandomArguments = 100000;
-#endif
-
-std::string Hex(long double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%La", value);
-    return text;
-}
 
 enum class Outcome { CorrectlyRounded, WithinOneUlp, Worse };
 

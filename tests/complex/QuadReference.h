@@ -1,0 +1,31 @@
+#pragma once
+
+// What the tests that check extended results against libquadmath's 113 bits
+// share. GCC's __float128 is an extension: files that include this are
+// compiled without -Wpedantic (tests/complex/CMakeLists.txt).
+
+#include <cstdio>
+#include <string>
+
+extern "C" {
+#include <quadmath.h>
+}
+
+using Quad = __float128;
+
+// The full million random arguments per range in an optimised build; a tenth
+// of them in the unoptimised sanitizer build, where each reference costs ten
+// times more.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+inline constexpr int kRandomArguments = 1000000;
+#else
+inline constexpr int kRandomArguments = 100000;
+#endif
+
+// The exact bits of an extended value, for failure messages and bit-for-bit
+// comparisons.
+inline std::string Hex(long double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%La", value);
+    return text;
+}
