@@ -174,13 +174,19 @@ public:
     explicit RatioReporter(std::map<std::string, PythonTimes> python)
         : python_(std::move(python)) {}
 
+    // Keeps the fastest repetition of each benchmark (the Python side keeps its
+    // best of five): on a shared machine the slow ones measure the neighbours.
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate) continue;
             // The adjusted time is in the run's unit; the multiplier is that unit's
             // count per second.
-            times_[run.benchmark_name()] =
+            const double nanoseconds =
                 run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+            const auto [slot, isNew] = times_.emplace(run.benchmark_name(), nanoseconds);
+            if (!isNew && nanoseconds < slot->second) slot->second = nanoseconds;
+        }
     }
 
     void Finalize() override {
