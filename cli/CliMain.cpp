@@ -43,7 +43,13 @@ void HoldClosedStandardDescriptors() {
 
 int RunCli(int argc, const char* const* argv) {
     HoldClosedStandardDescriptors();
-    std::setlocale(LC_ALL, "");
+    // Only the parts of the locale the program uses: the character set of input
+    // and output, the decimal separator and the language of system error
+    // messages. Loading all twelve costs a quarter of a millisecond where the
+    // locale's files are not in one archive, a sixth of a one-line run.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_NUMERIC, "");
+    std::setlocale(LC_MESSAGES, "");
     ReadDecimalSeparatorFromLocale();
 
     TCommandLine line;
