@@ -3,10 +3,14 @@ evaluated repeatedly (as the calculator's repeated GetValue), and compiled and
 evaluated from the text each time (as its one-shot SetExpression + GetValue).
 
 Reads lines "corpus<TAB>name<TAB>expression" (bench_side_by_side --print-corpus)
-and prints "corpus<TAB>name<TAB>repeated ns<TAB>one-shot ns" per expression.
-Each figure is the best of five timings of at least 0.1 s each.
+and prints "corpus<TAB>name<TAB>repeated ns<TAB>one-shot ns<TAB>folded" per
+expression. Each figure is the best of five timings of at least 0.1 s each.
+folded is 1 where compile() has already computed the value (Python folds
+arithmetic on literals, such as 2**10 or (1+2j)/(3-4j)), so that eval only
+returns a constant; otherwise 0.
 """
 import cmath
+import dis
 import sys
 import timeit
 
@@ -22,6 +26,11 @@ def best_ns(statement, namespace):
     return min(runs) / number * 1e9
 
 
+def folded_to_a_constant(code):
+    return all(instruction.opname in ("RESUME", "LOAD_CONST", "RETURN_VALUE", "RETURN_CONST")
+               for instruction in dis.get_instructions(code))
+
+
 def main():
     for line in sys.stdin:
         corpus, name, text = line.rstrip("\n").split("\t")
@@ -29,7 +38,8 @@ def main():
         namespace = {"code": code, "text": text, "names": NAMES}
         repeated = best_ns("eval(code, names)", namespace)
         one_shot = best_ns("eval(compile(text, '<expression>', 'eval'), names)", namespace)
-        print(f"{corpus}\t{name}\t{repeated:.1f}\t{one_shot:.1f}", flush=True)
+        folded = int(folded_to_a_constant(code))
+        print(f"{corpus}\t{name}\t{repeated:.1f}\t{one_shot:.1f}\t{folded}", flush=True)
 
 
 if __name__ == "__main__":

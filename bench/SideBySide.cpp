@@ -127,9 +127,11 @@ bool BareFormulasMatch() {
     return allMatch;
 }
 
-// Python's figures in nanoseconds by "corpus/name": repeated and one-shot.
+// Python's figures in nanoseconds by "corpus/name": repeated and one-shot, and
+// whether its compile() folded the expression to a constant.
 struct PythonTimes {
     double repeated = 0, oneShot = 0;
+    bool folded = false;
 };
 
 std::map<std::string, PythonTimes> ReadPythonTimes(const std::string& path) {
@@ -141,8 +143,11 @@ std::map<std::string, PythonTimes> ReadPythonTimes(const std::string& path) {
         std::string corpus, name;
         PythonTimes entry;
         if (std::getline(fields, corpus, '\t') && std::getline(fields, name, '\t') &&
-            fields >> entry.repeated >> entry.oneShot)
+            fields >> entry.repeated >> entry.oneShot) {
+            int folded = 0;
+            entry.folded = (fields >> folded) && folded == 1;
             times[corpus + "/" + name] = entry;
+        }
     }
     return times;
 }
@@ -207,6 +212,7 @@ public:
             const std::string prefix = std::string("/") + corpusName + "/";
             double ours = 0, bare = 0;
             std::vector<double> oursEach, pythonEach, oneShotEach, pythonOneShotEach;
+            std::vector<double> oursEvaluated, pythonEvaluated;
             GeoMean bareRatio;
             for (const CorpusEntry& entry : *corpus) {
                 const double repeated = Time("BM_Repeated_Brevanto" + prefix, entry);
@@ -220,6 +226,10 @@ public:
                 pythonEach.push_back(python->second.repeated);
                 oneShotEach.push_back(Time("BM_OneShotEach_Brevanto" + prefix, entry));
                 pythonOneShotEach.push_back(python->second.oneShot);
+                if (!python->second.folded) {
+                    oursEvaluated.push_back(repeated);
+                    pythonEvaluated.push_back(python->second.repeated);
+                }
             }
             if (bare > 0)
                 std::printf(
@@ -231,6 +241,19 @@ public:
                     "Repeated evaluation, %s corpus, geomean: calculator %.0f ns, Python cmath "
                     "%.0f ns, Python / calculator %.2fx (goal: above 1)\n",
                     corpusName, oursMean, pythonMean, pythonMean / oursMean);
+                // Python's compile() computes arithmetic on literals once, so its
+                // repeated eval of those only returns the constant; the calculator
+                // evaluates every item each time.
+                if (!pythonEvaluated.empty() && pythonEvaluated.size() < pythonEach.size()) {
+                    const double oursEvaluatedMean = GeoMeanOf(oursEvaluated);
+                    const double pythonEvaluatedMean = GeoMeanOf(pythonEvaluated);
+                    std::printf(
+                        "Repeated evaluation, %s corpus, the %zu of %zu expressions that Python "
+                        "does not fold to a constant, geomean: calculator %.0f ns, Python cmath "
+                        "%.0f ns, Python / calculator %.2fx\n",
+                        corpusName, pythonEvaluated.size(), pythonEach.size(), oursEvaluatedMean,
+                        pythonEvaluatedMean, pythonEvaluatedMean / oursEvaluatedMean);
+                }
                 const double oneShotMean = GeoMeanOf(oneShotEach);
                 const double pythonOneShotMean = GeoMeanOf(pythonOneShotEach);
                 std::printf(
