@@ -67,6 +67,27 @@ int Run(const TCodeArray& Code, TOperandStack& Stack) noexcept {
                         break;
                     }
                 }
+                // Two operands and an operator with two operands ('1+2') make
+                // their value in the new slot from both items at once, where the
+                // plain steps would copy the left one in and load it back. The
+                // conditions are those under which the plain steps would push the
+                // left operand and take the right one into the operation: room
+                // for both pushes, and none of the three is the array's last item.
+                if (position + 2 < MaxCode && top + 2 < slots) {
+                    const TCodeItem& next = Code.Item(position + 1);
+                    const TCodeItem& after = Code.Item(position + 2);
+                    if (next.Kind == ckOperand && after.Kind == ckOperator &&
+                        OperandsOf(after.OpCode) == 2) {
+                        position += 2;
+                        ++top;
+                        try {
+                            ApplyOperatorTo(after.OpCode, slot(top), item.Operand, next.Operand);
+                        } catch (...) {
+                            status = errOverflow;
+                        }
+                        break;
+                    }
+                }
                 ++top;
                 slot(top).CopyFrom(item.Operand);
                 break;

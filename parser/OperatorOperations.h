@@ -26,18 +26,42 @@ inline int OperandsOf(std::uint8_t opCode) noexcept {
     }
 }
 
+// Sum, difference and product are written out here instead of calling
+// TComplex::Add, Subtract and Multiply: the same steps in the same order, so the
+// same bits and the same fault flags, but the parts stay in registers rather
+// than going through an out-of-line call and being stored and loaded again.
+// Callers test the fault flags themselves (they run inside a
+// fpfault::DeferredTests scope, where the TComplex operations leave the flags
+// alone too). Both parts of `left` and `right` are read before `result` is
+// written, so `result` may be either operand.
+inline void Sum(TComplex& result, const TComplex& left, const TComplex& right) noexcept {
+    const long double re = left.Re + right.Re;
+    const long double im = left.Im + right.Im;
+    result.SetValue(re, im);
+}
+inline void Difference(TComplex& result, const TComplex& left, const TComplex& right) noexcept {
+    const long double re = left.Re - right.Re;
+    const long double im = left.Im - right.Im;
+    result.SetValue(re, im);
+}
+inline void Product(TComplex& result, const TComplex& left, const TComplex& right) noexcept {
+    const long double re = left.Re * right.Re - left.Im * right.Im;
+    const long double im = left.Re * right.Im + left.Im * right.Re;
+    result.SetValue(re, im);
+}
+
 // Applies an operator with two operands: `lower` is the left operand and
 // receives the result, `upper` the right one. Faults pass on.
 inline void ApplyOperator(std::uint8_t opCode, TComplex& lower, const TComplex& upper) {
     switch (opCode) {
         case opSub:
-            lower.Subtract(upper);
+            Difference(lower, lower, upper);
             break;
         case opAdd:
-            lower.Add(upper);
+            Sum(lower, lower, upper);
             break;
         case opMul:
-            lower.Multiply(upper);
+            Product(lower, lower, upper);
             break;
         case opDiv:
             lower.Divide(upper);
@@ -46,6 +70,27 @@ inline void ApplyOperator(std::uint8_t opCode, TComplex& lower, const TComplex& 
             lower.Power(upper);
             break;
         default:
+            break;
+    }
+}
+
+// The same with the operands elsewhere: `result` := `left` operator `right`.
+// `result` must not be `right`.
+inline void ApplyOperatorTo(std::uint8_t opCode, TComplex& result, const TComplex& left,
+                            const TComplex& right) {
+    switch (opCode) {
+        case opSub:
+            Difference(result, left, right);
+            break;
+        case opAdd:
+            Sum(result, left, right);
+            break;
+        case opMul:
+            Product(result, left, right);
+            break;
+        default:
+            result.CopyFrom(left);
+            ApplyOperator(opCode, result, right);
             break;
     }
 }

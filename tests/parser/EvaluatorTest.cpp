@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "ParserTestSupport.h"
 #include "complex/FpFault.h"
 #include "parser/Compiler.h"
 #include "parser/Evaluator.h"
+#include "parser/FunctionOperations.h"
+#include "parser/FunctionTable.h"
 #include "parser/OperandReader.h"
 #include "parser/Preparation.h"
 #include "parser/StatusCodes.h"
@@ -209,6 +216,127 @@ TEST_F(RunCodeTest, FaultBeforeTheLastItemOfAnArrayWithoutEndItem) {
     Item(MaxCode, ckOperator, opConj);
     ExpectZeroResult(Run(1));
     EXPECT_EQ(status_, errOverflow);
+}
+
+// The evaluator's contract carried out the plain way: one item at a time,
+// through TComplex's own operations, the fault flags tested after every item.
+struct TPlainRun {
+    int status;
+    TComplex value;
+};
+
+TPlainRun PlainRun(const TCodeArray& code, int slots) {
+    fpfault::Clear();
+    std::vector<TComplex> stack(static_cast<std::size_t>(slots));
+    const auto at = [&stack](int index) -> TComplex& {
+        return stack[static_cast<std::size_t>(index)];
+    };
+    int top = -1;
+    for (int position = 1; position <= MaxCode; ++position) {
+        const TCodeItem& item = code.Item(position);
+        int status = errNone;
+        if (item.Kind == ckEnd)
+            return {top == 0 ? errNone : errOperands, top == 0 ? at(0) : TComplex()};
+        try {
+            if (item.Kind == ckOperand) {
+                if (top + 1 >= slots)
+                    status = errOperands;
+                else
+                    at(++top).CopyFrom(item.Operand);
+            } else if (item.Kind == ckOperator) {
+                const bool binary = item.OpCode == opAdd || item.OpCode == opSub ||
+                                    item.OpCode == opMul || item.OpCode == opDiv ||
+                                    item.OpCode == opPow;
+                const bool unary = item.OpCode == opNeg || item.OpCode == opConj;
+                if (top + 1 < (binary ? 2 : unary ? 1 : 0)) {
+                    status = errOperands;
+                } else if (binary) {
+                    TComplex& lower = at(top - 1);
+                    const TComplex& upper = at(top);
+                    if (item.OpCode == opAdd) lower.Add(upper);
+                    if (item.OpCode == opSub) lower.Subtract(upper);
+                    if (item.OpCode == opMul) lower.Multiply(upper);
+                    if (item.OpCode == opDiv) lower.Divide(upper);
+                    if (item.OpCode == opPow) lower.Power(upper);
+                    --top;
+                } else if (item.OpCode == opNeg) {
+                    at(top).SetValue(-at(top).Re, -at(top).Im);
+                } else if (item.OpCode == opConj) {
+                    at(top).Conjugate();
+                }
+            } else if (item.Kind == ckFunction) {
+                if (!NamesOperation(item.OpCode))
+                    status = errBadFunction;
+                else if (top < 0)
+                    status = errOperands;
+                else
+                    ApplyFunction(item.OpCode, at(top));
+            }
+        } catch (const EMathFault&) {
+            status = errOverflow;
+        }
+        if (status == errNone && fpfault::Raised() != 0) status = errOverflow;
+        fpfault::Clear();
+        if (position == MaxCode) status = errOperands;
+        if (status != errNone) return {status, TComplex()};
+    }
+    return {errOperands, TComplex()};
+}
+
+// Random code, mostly well-formed postfix with operand pairs and chains of
+// every operator, on operands that overflow, divide by zero, carry signed zeros
+// and denormals, with too few slots now and then and the whole array filled
+// without an end item: the evaluator's shortcuts must give the status and the
+// bits of the plain steps.
+TEST_F(RunCodeTest, AgreesWithThePlainStepsOnRandomCode) {
+    const long double parts[] = {0.0L,   -0.0L,   1,        -1,       2.5L,        3,      0.1L,
+                                 -7.25L, 1e4930L, -1e4930L, 1e-4940L, 0x1p-16000L, 1e2000L};
+    std::mt19937 random(20261217);
+    const auto draw = [&random](int count) {
+        return std::uniform_int_distribution<int>(0, count - 1)(random);
+    };
+    const int partCount = static_cast<int>(std::size(parts));
+    for (int round = 0; round < 6000; ++round) {
+        const int length = draw(40) == 0 ? MaxCode : 1 + draw(14);
+        int operands = 0;
+        int depth = 0;
+        for (int number = 1; number <= length; ++number) {
+            TCodeItem& item = code_.Item(number);
+            const int pick = draw(100);
+            if (pick < 45 || depth < 1) {
+                item.Kind = ckOperand;
+                item.Operand.SetValue(parts[draw(partCount)], parts[draw(partCount)]);
+                ++operands;
+                ++depth;
+            } else if (pick < 85) {
+                item.Kind = ckOperator;
+                item.OpCode = static_cast<std::uint8_t>(std::array{
+                    opAdd, opSub, opMul, opDiv, opPow}[static_cast<std::size_t>(draw(5))]);
+                --depth;
+            } else if (pick < 93) {
+                item.Kind = ckOperator;
+                item.OpCode = draw(2) == 0 ? opNeg : opConj;
+            } else if (pick < 98) {
+                item.Kind = ckFunction;
+                item.OpCode = static_cast<std::uint8_t>(1 + draw(FunctionCount));
+            } else {
+                item.Kind = ckOperator;
+                item.OpCode = static_cast<std::uint8_t>(draw(2) == 0 ? 0 : 8);
+            }
+        }
+        if (length < MaxCode) End(length + 1);
+        const auto slots =
+            static_cast<std::uint16_t>(std::min(MaxCode, std::max(1, operands + 1 - draw(3))));
+        const TPlainRun expected = PlainRun(code_, slots);
+        const TComplex& result = Run(slots);
+        SCOPED_TRACE(DescribeCode(code_) + " slots " + std::to_string(slots));
+        ASSERT_EQ(status_, expected.status);
+        ASSERT_TRUE(SameBits(result.Re, expected.value.Re) &&
+                    SameBits(result.Im, expected.value.Im))
+            << Hex(result.Re) << " " << Hex(result.Im) << " expected " << Hex(expected.value.Re)
+            << " " << Hex(expected.value.Im);
+        EXPECT_EQ(fpfault::Raised(), 0);
+    }
 }
 
 struct EvaluateCase {
