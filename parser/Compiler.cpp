@@ -15,6 +15,10 @@ namespace {
 // The characters the translator acts on; everything else is operand text.
 constexpr TCharSet SpecialChars("\"()*+-/\\^|~");
 
+// (0, 0), copied into every stacked operator and function item. Constant, so
+// that no compilation spends x87 stores on making a zero of its own.
+constinit const TComplex ZeroValue;
+
 // The deepest nesting level whose priorities still fit the 16-bit Priority.
 constexpr int MaxLevel = std::numeric_limits<std::uint16_t>::max() - RankFunction;
 
@@ -77,8 +81,6 @@ private:
     TPositionMap& preparedAt_;
     int status_ = errNone;
     int readStatus_ = errNone;
-    TComplex operandValue_;   // receives each operand from ReadOperand
-    TComplex operatorValue_;  // (0, 0), copied into every stacked item
     int i_ = 1;
     int s_ = 1;
     int level_ = 0;
@@ -216,7 +218,7 @@ void TCompilation::PushOperator(std::uint8_t kind, int priority, std::uint8_t op
     item.Kind = kind;
     item.Priority = static_cast<std::uint16_t>(priority);
     item.OpCode = opCode;
-    item.Operand.CopyFrom(operatorValue_);
+    item.Operand.CopyFrom(ZeroValue);
     sources_.items[static_cast<std::size_t>(t_ - 1)] = SiteAtI();
 }
 
@@ -254,7 +256,9 @@ void TCompilation::EmitOperand() {
         if (text_[k] == 'E' && text_[k + 1] == '.') text_[k + 1] = '-';
     }
     const std::string_view operandText = std::string_view(text_).substr(start, length);
-    ReadOperand(operandText, readStatus_, operandValue_);
+    // Read straight into the item: a value that fails to read leaves the item
+    // an unused one beyond the code, as every item past a failure is.
+    ReadOperand(operandText, readStatus_, item.Operand);
     status_ = readStatus_;
     readStatus_ = errNone;
     const TItemSite site = SiteOf(s_, i_ - 1);
@@ -268,7 +272,6 @@ void TCompilation::EmitOperand() {
     sources_.items[static_cast<std::size_t>(n_ - 1)] = site;
     item.Kind = ckOperand;
     ++operandCount_;
-    item.Operand.CopyFrom(operandValue_);
 }
 
 // Blanks mark what was consumed; anything else was dropped in front of "(" or a

@@ -4,9 +4,11 @@
 #include <stdlib.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -24,6 +26,30 @@ constexpr std::array<long double, ExactPowerLimit + 1> ExactPowersOfTen = [] {
     }
     return powers;
 }();
+
+// 10^0 to 10^19, the powers of ten below 2^64.
+constexpr std::array<std::uint64_t, 20> IntegerPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;  // wraps after 10^19, which is never stored
+    }
+    return powers;
+}();
+
+// value := the integer n (not 0), written as the bytes of the extended format:
+// the mantissa with its explicit leading bit, then the biased exponent. Exact,
+// as the conversion of any integer below 2^64 is, and it spares the x87 load of
+// the integer and the store of the result.
+void StoreInteger(std::uint64_t n, long double& value) noexcept {
+    const int shift = std::countl_zero(n);
+    const std::uint64_t mantissa = n << shift;
+    const auto signAndExponent = static_cast<std::uint16_t>(16383 + 63 - shift);
+    auto* bytes = reinterpret_cast<unsigned char*>(&value);
+    std::memcpy(bytes, &mantissa, sizeof mantissa);
+    std::memcpy(bytes + sizeof mantissa, &signAndExponent, sizeof signAndExponent);
+}
 
 bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
@@ -88,7 +114,8 @@ bool ReadNumber(std::string_view text, char separator, long double& value) {
     };
     while (first < last && digitAt(first) == '0') ++first;
     if (first == last) {
-        value = 0;  // '0', '.', '0.000E7': no significant digit
+        // '0', '.', '0.000E7': no significant digit. +0 is all zero bytes.
+        std::memset(&value, 0, sizeof value);
         return true;
     }
     long long scale =
@@ -107,6 +134,15 @@ bool ReadNumber(std::string_view text, char separator, long double& value) {
         std::uint64_t digits = 0;
         for (std::size_t index = first; index < last; ++index)
             digits = digits * 10 + static_cast<std::uint64_t>(digitAt(index) - '0');
+        // An integer below 2^64 is exact in the extended format, and so is the
+        // product, which the multiplication would give unrounded.
+        std::uint64_t integer;
+        if (scale >= 0 && static_cast<std::size_t>(scale) < IntegerPowersOfTen.size() &&
+            !__builtin_mul_overflow(digits, IntegerPowersOfTen[static_cast<std::size_t>(scale)],
+                                    &integer)) {
+            StoreInteger(integer, value);
+            return true;
+        }
         const auto mantissa = static_cast<long double>(digits);
         const long double power =
             ExactPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];

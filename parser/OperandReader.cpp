@@ -6,22 +6,41 @@
 #include "parser/ProcessState.h"
 #include "parser/StatusCodes.h"
 
-long double ExtendedFromBits(std::uint16_t signAndExponent, std::uint64_t mantissa) noexcept {
-    static_assert(sizeof(long double) >= 10, "long double must be the x87 extended format");
-    unsigned char bytes[sizeof(long double)] = {};
+namespace {
+
+// part := the extended number of these bits, written as bytes: the parts of an
+// operand go straight into the code item, without an x87 load and store each.
+void StoreBits(long double& part, std::uint16_t signAndExponent, std::uint64_t mantissa) noexcept {
+    auto* bytes = reinterpret_cast<unsigned char*>(&part);
     std::memcpy(bytes, &mantissa, sizeof mantissa);
     std::memcpy(bytes + sizeof mantissa, &signAndExponent, sizeof signAndExponent);
-    long double value;
-    std::memcpy(&value, bytes, sizeof value);
+}
+
+// part := +0, whose bytes are all zero.
+void StoreZero(long double& part) noexcept { std::memset(&part, 0, sizeof part); }
+
+constexpr std::uint16_t kPiExponent = 0x4000;
+constexpr std::uint64_t kPiMantissa = 0xC90FDAA22168C235;
+// The nearest extended value to the 15-digit decimal 2.71828182845905; the
+// exact e would end in ...A2BB4A9B. The calculator has always shown this one.
+constexpr std::uint16_t kEExponent = 0x4000;
+constexpr std::uint64_t kEMantissa = 0xADF85458A2BBA070;
+// Likewise from 0.5772156649015323; the exact constant would end in ...7DB0C7A5.
+constexpr std::uint16_t kEulerExponent = 0x3FFE;
+constexpr std::uint64_t kEulerMantissa = 0x93C467E37DB09F3F;
+
+}  // namespace
+
+long double ExtendedFromBits(std::uint16_t signAndExponent, std::uint64_t mantissa) noexcept {
+    static_assert(sizeof(long double) >= 10, "long double must be the x87 extended format");
+    long double value = 0;
+    StoreBits(value, signAndExponent, mantissa);
     return value;
 }
 
-long double PiConstant() noexcept { return ExtendedFromBits(0x4000, 0xC90FDAA22168C235); }
-// The nearest extended value to the 15-digit decimal 2.71828182845905; the
-// exact e would end in ...A2BB4A9B. The calculator has always shown this one.
-long double EConstant() noexcept { return ExtendedFromBits(0x4000, 0xADF85458A2BBA070); }
-// Likewise from 0.5772156649015323; the exact constant would end in ...7DB0C7A5.
-long double EulerConstant() noexcept { return ExtendedFromBits(0x3FFE, 0x93C467E37DB09F3F); }
+long double PiConstant() noexcept { return ExtendedFromBits(kPiExponent, kPiMantissa); }
+long double EConstant() noexcept { return ExtendedFromBits(kEExponent, kEMantissa); }
+long double EulerConstant() noexcept { return ExtendedFromBits(kEulerExponent, kEulerMantissa); }
 
 void ReadOperand(std::string_view text, int& status, TComplex& value) {
     const auto fail = [&](int code) {
@@ -29,37 +48,38 @@ void ReadOperand(std::string_view text, int& status, TComplex& value) {
         ExprValid = false;
         value.SetValue(0, 0);
     };
-    if (text == "PI") {
-        value.SetValue(PiConstant(), 0);
-        return;
-    }
-    if (text == "E") {
-        value.SetValue(EConstant(), 0);
-        return;
-    }
-    if (text == "C") {
-        value.SetValue(EulerConstant(), 0);
-        return;
-    }
+    // The parts are written one by one, as bytes wherever the value is known
+    // bit for bit; the other part of a real or imaginary number is +0.
+    const auto constant = [&value](std::uint16_t signAndExponent, std::uint64_t mantissa) {
+        StoreBits(value.Re, signAndExponent, mantissa);
+        StoreZero(value.Im);
+    };
+    if (text == "PI") return constant(kPiExponent, kPiMantissa);
+    if (text == "E") return constant(kEExponent, kEMantissa);
+    if (text == "C") return constant(kEulerExponent, kEulerMantissa);
     const char unit = ImagUnitChar >= 'a' && ImagUnitChar <= 'z'
                           ? static_cast<char>(ImagUnitChar - ('a' - 'A'))
                           : ImagUnitChar;
     if (text.size() == 1 && text.front() == unit) {
-        value.SetValue(0, 1);
+        StoreZero(value.Re);
+        StoreBits(value.Im, 0x3FFF, 0x8000000000000000);  // 1
         return;
     }
 
-    long double number = 0;
-    const std::size_t unitAt = text.find(unit);
-    if (unitAt == std::string_view::npos) {
-        if (!ReadNumber(text, DecimalSeparator, number)) return fail(errSyntax);
-        value.SetValue(number, 0);
+    // Operands are short: a plain loop beats the call of a library search.
+    std::size_t unitAt = 0;
+    while (unitAt < text.size() && text[unitAt] != unit) ++unitAt;
+    if (unitAt == text.size()) {
+        // ReadNumber leaves the part alone when it fails, and fail then
+        // overwrites both parts.
+        if (!ReadNumber(text, DecimalSeparator, value.Re)) return fail(errSyntax);
+        StoreZero(value.Im);
     } else if (unitAt == 0 || unitAt == text.size() - 1) {
         // Only the first unit letter is removed: 'I3I' is read on as '3I'.
         const std::string_view rest =
             unitAt == 0 ? text.substr(1) : text.substr(0, text.size() - 1);
-        if (!ReadNumber(rest, DecimalSeparator, number)) return fail(errSyntax);
-        value.SetValue(0, number);
+        if (!ReadNumber(rest, DecimalSeparator, value.Im)) return fail(errSyntax);
+        StoreZero(value.Re);
     } else {
         fail(errUnknownIdent);
     }

@@ -199,6 +199,39 @@ TEST_F(ParserTest, ShortNumbersMatchTheLibraryConversion) {
     }
 }
 
+// Integers whose value fits in 64 bits, trailing zeros and exponent included,
+// are written as bits without a multiplication; around 2^63 and 2^64 the
+// result must still be the library's.
+TEST_F(ParserTest, IntegersAroundTwoToThe64MatchTheLibraryConversion) {
+    const char* const texts[] = {
+        "1",
+        "10",
+        "1E0",
+        "100",
+        "7E18",
+        "1E19",
+        "1E20",
+        "12E18",
+        "5000",
+        "0.5E1",
+        "9223372036854775807",   // 2^63 - 1
+        "9223372036854775808",   // 2^63
+        "9999999999999999999",   // 19 digits, the largest integer taken whole
+        "18446744073709551615",  // 2^64 - 1: 20 digits
+        "1844674407370955161E1",
+        "1844674407370955162E1",  // just below and above 2^64
+        "184467440737095516E2",
+        "18446744073709551.6E3",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        long double value = 0;
+        ASSERT_TRUE(ReadNumber(text, '.', value));
+        const long double expected = std::strtold(text, nullptr);
+        EXPECT_TRUE(SameBits(value, expected)) << Hex(value) << " expected " << Hex(expected);
+    }
+}
+
 // The conversion must not follow the process's C locale, whose decimal point
 // may be a comma; only DecimalSeparator counts.
 TEST_F(ParserTest, ConversionIgnoresTheCLocale) {
