@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "complex/ErrorFreeSteps.h"
+#include "complex/SinCosFine.h"
 #include "complex/SinCosTable.h"
 
 namespace {
@@ -58,7 +59,10 @@ ExtendedPair Reduce(long double x, long double k) {
 // table point a, sin(a + t) = sin a + cos a * t + [the rest], the leading sum
 // formed without rounding error so that the one rounding of the result
 // dominates the error.
-void KernelSinCos(long double hi, long double lo, long double& sine, long double& cosine) {
+// Kept out of line: it is the rare path (see SinCosFine), and inlined its many
+// live extended values would crowd the common one.
+[[gnu::noinline]] void KernelSinCos(long double hi, long double lo, long double& sine,
+                                    long double& cosine) {
     // j = floor(hi * 64 + 0.5): the nearest integer n, one less where that lies
     // above (the sum is positive).
     const long double scaled = hi * kSinCosTableSteps + 0.5L;
@@ -92,7 +96,7 @@ void SinCosByTable(long double x, long double& sine, long double& cosine) noexce
     const bool negativeRemainder = r.hi < 0;
     if (negativeRemainder) r = {-r.hi, -r.lo};
     long double sinR, cosR;
-    KernelSinCos(r.hi, r.lo, sinR, cosR);
+    if (!SinCosFine(r.hi, r.lo, sinR, cosR)) KernelSinCos(r.hi, r.lo, sinR, cosR);
     if (negativeRemainder) sinR = -sinR;
     // sin and cos of |x| = r + k * pi/2, by the quadrant k mod 4.
     long double sinMagnitude;
