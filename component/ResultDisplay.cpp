@@ -9,6 +9,9 @@
 
 namespace {
 
+// 0 + 0i, copied as bytes rather than stored part by part through the x87 unit.
+constinit const TComplex kZeroValue;
+
 // (argument * 180) / pi, each step rounded to extended, multiplication first,
 // with pi rounded to extended (the constant PI of expressions): this order gives
 // exactly 180 for the argument pi of -1. Do not fold it into one factor 180 / pi.
@@ -33,7 +36,7 @@ TResultDisplay EvaluateForDisplay(TFreeOstrelin& parser, const std::string& text
 }
 
 void EvaluateForDisplay(TFreeOstrelin& parser, const std::string& text, TResultDisplay& display) {
-    display.value.SetValue(0, 0);
+    display.value.CopyFrom(kZeroValue);
     parser.SetExpression(text);
     int status = parser.Status();
     if (status == errNone) {

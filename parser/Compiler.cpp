@@ -27,9 +27,10 @@ constexpr int MaxLevel = std::numeric_limits<std::uint16_t>::max() - RankFunctio
 // with item t on top (t = MaxCode + 1: empty).
 class TCompilation {
 public:
-    TCompilation(std::string text, TCodeArray& code, std::uint16_t& operandCount,
-                 TSourceMap& sources)
-        : text_(std::move(text)),
+    TCompilation(std::string& text, std::string& shadowText, TCodeArray& code,
+                 std::uint16_t& operandCount, TSourceMap& sources)
+        : text_(text),
+          shadowText_(shadowText),
           code_(code),
           operandCount_(operandCount),
           sources_(sources),
@@ -73,8 +74,8 @@ private:
     TItemSite SiteAtI() const;
     void SetFault(TFaultCause cause, TItemSite site);
 
-    std::string text_;
-    std::string shadowText_;
+    std::string& text_;
+    std::string& shadowText_;
     TCodeArray& code_;
     std::uint16_t& operandCount_;
     TSourceMap& sources_;
@@ -310,17 +311,21 @@ void TCompilation::FindWhyNothingToRun() {
 
 }  // namespace
 
-int CompileExpression(std::string text, TCodeArray& Code, std::uint16_t& OperandCount,
+int CompileExpression(const std::string& text, TCodeArray& Code, std::uint16_t& OperandCount,
                       TSourceMap* Sources) {
     OperandCount = 0;
     if (!ExpressionLengthFits(text.size())) {
         ExprValid = false;
         return errOperands;
     }
-    // Compilations never overlap (they share ExprValid), so one map serves every
-    // caller that brings none, and its buffer is reused.
+    // Compilations never overlap (they share ExprValid), so one set of buffers
+    // serves them all and keeps its capacity from one to the next: the working
+    // text, its shadow and the map for every caller that brings none.
     static TSourceMap ownSources;
+    static std::string workText;
+    static std::string shadowText;
     if (Sources == nullptr) Sources = &ownSources;
-    TCompilation compilation(std::move(text), Code, OperandCount, *Sources);
+    workText.assign(text);
+    TCompilation compilation(workText, shadowText, Code, OperandCount, *Sources);
     return compilation.Run();
 }

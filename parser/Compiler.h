@@ -33,11 +33,12 @@
 // also filled when the compilation succeeds without writing any operand ('()',
 // '-'): the caller refuses such a text.
 //
-// Never writes outside the array. Allocates only the two texts it works on, the
-// digits of a long number and the position map unless `Sources` brings one that
-// is large enough already; throws std::bad_alloc when that memory is not there,
-// nothing else.
-int CompileExpression(std::string text, TCodeArray& Code, std::uint16_t& OperandCount,
+// Never writes outside the array. Allocates only for a text longer than any
+// compiled before (the two working copies of it and, unless `Sources` brings one
+// that is large enough already, the position map; their buffers are kept for
+// the next compilation) and for the digits of a long number; throws
+// std::bad_alloc when that memory is not there, nothing else.
+int CompileExpression(const std::string& text, TCodeArray& Code, std::uint16_t& OperandCount,
                       TSourceMap* Sources = nullptr);
 
 // The compiler counts positions in the text in int, from 1, with the end

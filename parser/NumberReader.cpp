@@ -78,7 +78,20 @@ bool Convert(const char* text, long double& value) noexcept {
 bool ReadNumber(std::string_view text, char separator, long double& value) {
     // Syntax first: integer digits, fraction digits, exponent.
     std::size_t at = 0;
-    while (at < text.size() && IsDigit(text[at])) ++at;
+    std::uint64_t integerValue = 0;
+    while (at < text.size() && IsDigit(text[at])) {
+        integerValue = integerValue * 10 + static_cast<std::uint64_t>(text[at] - '0');
+        ++at;
+    }
+    // Digits alone, the most common operand: with at most 19 of them the value
+    // is below 2^64 and exact, whatever leading or trailing zeros it has.
+    if (at == text.size() && at != 0 && at <= 19) {
+        if (integerValue == 0)
+            std::memset(&value, 0, sizeof value);
+        else
+            StoreInteger(integerValue, value);
+        return true;
+    }
     const std::string_view integerDigits = text.substr(0, at);
     std::string_view fractionDigits;
     bool hasSeparator = false;
@@ -136,11 +149,11 @@ bool ReadNumber(std::string_view text, char separator, long double& value) {
             digits = digits * 10 + static_cast<std::uint64_t>(digitAt(index) - '0');
         // An integer below 2^64 is exact in the extended format, and so is the
         // product, which the multiplication would give unrounded.
-        std::uint64_t integer;
+        std::uint64_t product;
         if (scale >= 0 && static_cast<std::size_t>(scale) < IntegerPowersOfTen.size() &&
             !__builtin_mul_overflow(digits, IntegerPowersOfTen[static_cast<std::size_t>(scale)],
-                                    &integer)) {
-            StoreInteger(integer, value);
+                                    &product)) {
+            StoreInteger(product, value);
             return true;
         }
         const auto mantissa = static_cast<long double>(digits);

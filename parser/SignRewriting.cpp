@@ -10,6 +10,9 @@ constexpr TCharSet BadFirstChars(")*/^");
 constexpr TCharSet PairLeadChars("*+-/^~");
 constexpr TCharSet PairFollowChars(")*+-/^~");
 constexpr TCharSet BadLastChars("(*+-/^~");
+// The characters the scan below acts on: "(", the exponent letter and the
+// leads of operator pairs.
+constexpr TCharSet ActiveChars("(E*+-/^~");
 
 // Deletes the character at index `at`, and its entry in `positions`.
 void EraseAt(std::string& text, TPositionMap* positions, std::size_t at) {
@@ -70,6 +73,12 @@ void RewriteSigns(std::string& text, int& status, TPositionMap* positions, TPars
     std::size_t at = 0;
     while (at < text.size()) {
         const char c = text[at];
+        // Digits, letters and most other characters need nothing: one look-up
+        // passes them.
+        if (!ActiveChars.Contains(c)) {
+            at += 1;
+            continue;
+        }
         if (c == '(') {
             // Step on by one only, so a further "(" behind this one is treated too.
             RewriteSignAt(text, positions, at + 1, UnaryMinusChar);

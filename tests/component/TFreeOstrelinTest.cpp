@@ -255,10 +255,12 @@ TEST_F(TFreeOstrelinTest, ExhaustedMemoryIsNotASyntaxError) {
     EXPECT_EQ(parser_->Status(), errSyntax);
     EXPECT_FALSE(parser_->OutOfMemory());
 
-    // The copy of the text itself failing is memory too.
+    // The copy of the text itself failing is memory too. The parse keeps the
+    // buffers of earlier texts, so the text is one longer than any before.
     {
-        TRefusedSizes refused(2000, 3000);
-        parser_->SetExpression(kLongNumber);
+        const std::string longer = kLongNumber + "+" + kLongNumber;
+        TRefusedSizes refused(longer.size(), 4 * longer.size());
+        parser_->SetExpression(longer);
     }
     EXPECT_EQ(parser_->Status(), errSyntax);
     EXPECT_TRUE(parser_->OutOfMemory());

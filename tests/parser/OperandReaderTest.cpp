@@ -222,6 +222,11 @@ TEST_F(ParserTest, IntegersAroundTwoToThe64MatchTheLibraryConversion) {
         "1844674407370955162E1",  // just below and above 2^64
         "184467440737095516E2",
         "18446744073709551.6E3",
+        "0",
+        "000",
+        "0000000000000000001",
+        "00000000000000000001",
+        "1000000000000000000",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
@@ -229,6 +234,20 @@ TEST_F(ParserTest, IntegersAroundTwoToThe64MatchTheLibraryConversion) {
         ASSERT_TRUE(ReadNumber(text, '.', value));
         const long double expected = std::strtold(text, nullptr);
         EXPECT_TRUE(SameBits(value, expected)) << Hex(value) << " expected " << Hex(expected);
+    }
+    // Digits alone, with and without leading zeros, up to 21 of them.
+    std::mt19937 random(11);
+    for (int round = 0; round < 20000; ++round) {
+        const int length = std::uniform_int_distribution<int>(1, 21)(random);
+        const int zeros = std::uniform_int_distribution<int>(0, length - 1)(random) / 2;
+        std::string text(static_cast<std::size_t>(zeros), '0');
+        while (text.size() < static_cast<std::size_t>(length))
+            text += static_cast<char>('0' + std::uniform_int_distribution<int>(0, 9)(random));
+        SCOPED_TRACE(text);
+        long double value = 0;
+        ASSERT_TRUE(ReadNumber(text, '.', value));
+        const long double expected = std::strtold(text.c_str(), nullptr);
+        ASSERT_TRUE(SameBits(value, expected)) << Hex(value) << " expected " << Hex(expected);
     }
 }
 
