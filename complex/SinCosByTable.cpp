@@ -4,6 +4,7 @@
 
 #include "complex/ErrorFreeSteps.h"
 #include "complex/SinCosFine.h"
+#include "complex/SinCosQuadrant.h"
 #include "complex/SinCosTable.h"
 
 namespace {
@@ -59,8 +60,7 @@ ExtendedPair Reduce(long double x, long double k) {
 // table point a, sin(a + t) = sin a + cos a * t + [the rest], the leading sum
 // formed without rounding error so that the one rounding of the result
 // dominates the error.
-// Kept out of line: it is the rare path (see SinCosFine), and inlined its many
-// live extended values would crowd the common one.
+// Kept out of line: it is the rare path (see SinCosFine).
 [[gnu::noinline]] void KernelSinCos(long double hi, long double lo, long double& sine,
                                     long double& cosine) {
     // j = floor(hi * 64 + 0.5): the nearest integer n, one less where that lies
@@ -89,6 +89,7 @@ ExtendedPair Reduce(long double x, long double k) {
 }  // namespace
 
 void SinCosByTable(long double x, long double& sine, long double& cosine) noexcept {
+    if (SinCosFine(x, sine, cosine)) return;
     const long double magnitude = std::fabs(x);
     const long double k = (magnitude * kTwoOverPi + kRoundToInteger) - kRoundToInteger;
     ExtendedPair r = Reduce(magnitude, k);
@@ -96,27 +97,7 @@ void SinCosByTable(long double x, long double& sine, long double& cosine) noexce
     const bool negativeRemainder = r.hi < 0;
     if (negativeRemainder) r = {-r.hi, -r.lo};
     long double sinR, cosR;
-    if (!SinCosFine(r.hi, r.lo, sinR, cosR)) KernelSinCos(r.hi, r.lo, sinR, cosR);
+    KernelSinCos(r.hi, r.lo, sinR, cosR);
     if (negativeRemainder) sinR = -sinR;
-    // sin and cos of |x| = r + k * pi/2, by the quadrant k mod 4.
-    long double sinMagnitude;
-    switch (IntegralToInt(k) & 3) {
-        case 0:
-            sinMagnitude = sinR;
-            cosine = cosR;
-            break;
-        case 1:
-            sinMagnitude = cosR;
-            cosine = -sinR;
-            break;
-        case 2:
-            sinMagnitude = -sinR;
-            cosine = -cosR;
-            break;
-        default:
-            sinMagnitude = -cosR;
-            cosine = sinR;
-            break;
-    }
-    sine = x < 0 ? -sinMagnitude : sinMagnitude;
+    SinCosFromQuadrant(x, IntegralToInt(k) & 3, sinR, cosR, sine, cosine);
 }

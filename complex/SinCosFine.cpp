@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "complex/SinCosFineTable.h"
+#include "complex/SinCosQuadrant.h"
 
 namespace {
 
@@ -42,14 +43,52 @@ namespace {
     return std::bit_cast<double>(exponentField << 52);
 }
 
+// pi/2 in chunks of at most 25 significant bits, so that k times each is exact
+// for k below 2^28; together they carry pi/2 to about 2^-157.
+constexpr double kPiHalf1 = 0x1921fb5p-24;
+constexpr double kPiHalf2 = 0x1110b46p-50;
+constexpr double kPiHalf3 = 0x11a6263p-78;
+constexpr double kPiHalf4 = 0x18a2e03p-105;
+constexpr double kPiHalf5 = 0x1c1cd13p-131;
+constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
+// Adding and subtracting 1.5 * 2^52 rounds a double below 2^51 to an integer.
+constexpr double kRoundToInteger = 0x1.8p52;
+// Below this remainder of a reduction by at least pi/2 its absolute error
+// (below 2^-96) could exceed 2^-76 of it; such arguments (about one in a
+// million) take the extended reduction.
+constexpr double kSmallestRemainder = 0x1p-20;
+
 // The bodies are inlined into SinCosFine: long double arguments travel through
 // memory, 80 bits at a time, which is what this kernel is for avoiding.
-[[gnu::always_inline]] inline void Values(long double hi, long double lo, DoubleDouble& sine,
+
+// r = x - k pi/2 for 0 < x < 2^28, k the integer nearest to x 2/pi or one next
+// to it (|r| stays below 0.79), with the quadrant k mod 4. x is split exactly
+// into two doubles; x - k kPiHalf1 is exact (the two lie within a factor 2 of
+// each other, or k is 0), and the further chunks are subtracted by exact sums
+// whose errors, each below 2^-50, are summed apart.
+[[gnu::always_inline]] inline bool Reduce(long double x, DoubleDouble& r, int& quadrant) noexcept {
+    const double xHigh = static_cast<double>(x);
+    const double xLow = static_cast<double>(x - static_cast<long double>(xHigh));
+    const double k = (xHigh * kTwoOverPi + kRoundToInteger) - kRoundToInteger;
+    DoubleDouble sum = TwoSum(xHigh - k * kPiHalf1, -(k * kPiHalf2));
+    double low = sum.lo;
+    sum = TwoSum(sum.hi, xLow);
+    low += sum.lo;
+    sum = TwoSum(sum.hi, -(k * kPiHalf3));
+    low += sum.lo;
+    low += -(k * kPiHalf4) - k * kPiHalf5;
+    r = TwoSum(sum.hi, low);
+    quadrant = static_cast<int>(k) & 3;
+    // Without a multiple of pi/2 to subtract, r is x itself, exactly.
+    return k == 0 || std::fabs(r.hi) >= kSmallestRemainder;
+}
+
+// sin r and cos r for a remainder r = hi + lo with 0 <= hi <= 0.8 and |lo| at
+// most half an ulp of hi.
+[[gnu::always_inline]] inline void Values(DoubleDouble r, DoubleDouble& sine,
                                           DoubleDouble& cosine) noexcept {
-    // r as a double-double: the high double, then what it leaves of hi plus lo
-    // (hi - h is exact; the sum rounds far below 2^-106 of r).
-    const double h = static_cast<double>(hi);
-    const double l = static_cast<double>((hi - static_cast<long double>(h)) + lo);
+    const double h = r.hi;
+    const double l = r.lo;
     // The nearest anchor a = j / 512; h - a is exact (a lies within 2^-10 of h).
     const int j = static_cast<int>(h * kSinCosFineSteps + 0.5);
     const SinCosFineEntry& anchor = kSinCosFineTable[j];
@@ -96,8 +135,7 @@ namespace {
     const double spacing = PowerOfTwo(spacingField);
     const double perSpacing = PowerOfTwo(2046 - spacingField);
     const double q = value.lo * perSpacing;
-    // |q| is below 2^11, so adding and subtracting 1.5 * 2^52 rounds it to an integer.
-    constexpr double kRoundToInteger = 0x1.8p52;
+    // |q| is below 2^11.
     const double n = (q + kRoundToInteger) - kRoundToInteger;
     if (0.5 - std::fabs(q - n) <= kSinCosFineError * value.hi * perSpacing) return false;
     // hi + n u lies on the extended grid: the sum is exact.
@@ -107,21 +145,26 @@ namespace {
 
 }  // namespace
 
-void SinCosFineValues(long double hi, long double lo, DoubleDouble& sine,
-                      DoubleDouble& cosine) noexcept {
-    Values(hi, lo, sine, cosine);
+void SinCosFineValues(DoubleDouble r, DoubleDouble& sine, DoubleDouble& cosine) noexcept {
+    Values(r, sine, cosine);
 }
 
 bool RoundedIfDecided(DoubleDouble value, long double& rounded) noexcept {
     return Rounded(value, rounded);
 }
 
-bool SinCosFine(long double hi, long double lo, long double& sine, long double& cosine) noexcept {
+bool SinCosFine(long double x, long double& sine, long double& cosine) noexcept {
+    DoubleDouble r;
+    int quadrant;
+    if (!Reduce(std::fabs(x), r, quadrant)) return false;
+    // The remainder is never exactly 0 (pi is irrational), so its sign is that of hi.
+    const bool negativeRemainder = r.hi < 0;
+    if (negativeRemainder) r = {-r.hi, -r.lo};
     DoubleDouble sineValue, cosineValue;
-    Values(hi, lo, sineValue, cosineValue);
-    long double roundedSine, roundedCosine;
-    if (!Rounded(sineValue, roundedSine) || !Rounded(cosineValue, roundedCosine)) return false;
-    sine = roundedSine;
-    cosine = roundedCosine;
+    Values(r, sineValue, cosineValue);
+    long double sinR, cosR;
+    if (!Rounded(sineValue, sinR) || !Rounded(cosineValue, cosR)) return false;
+    if (negativeRemainder) sinR = -sinR;
+    SinCosFromQuadrant(x, quadrant, sinR, cosR, sine, cosine);
     return true;
 }

@@ -1,31 +1,35 @@
 #pragma once
 
-// Sine and cosine of a reduced argument in double-double arithmetic on the SSE
-// unit, for SinCosByTable. The x87 kernel there spends most of its time moving
+// Sine and cosine in double-double arithmetic on the SSE unit, reduction by
+// pi/2 included, for SinCosByTable. The x87 kernel there spends most of its time moving
 // 80-bit values between registers and memory (its eight registers do not hold
 // the working set, and an 80-bit load or store costs about eight 64-bit ones);
 // this one keeps everything in 64-bit registers and rounds once to extended at
 // the end. It returns a result only where its error bound proves that result to
 // be the correctly rounded value; elsewhere (a few arguments in a hundred, near
-// a rounding boundary) the caller takes the x87 kernel.
+// a rounding boundary) the caller takes the x87 reduction and kernel.
 
 struct DoubleDouble {
     double hi, lo;
 };
 
 // Bound on the relative error of the double-double values below, for every
-// argument in range; the test SinCosFine checks that it holds with room to spare.
+// remainder the reduction gives; the test SinCosFine checks that it holds with
+// room to spare.
 inline constexpr double kSinCosFineError = 0x1p-70;
 
-// sin r and cos r as double-double values, r = hi + lo, 0 <= hi <= 0.8,
-// |lo| <= ulp(hi) (the pair of SinCosByTable's reduction).
-void SinCosFineValues(long double hi, long double lo, DoubleDouble& sine,
-                      DoubleDouble& cosine) noexcept;
+// sin r and cos r as double-double values, for r = hi + lo with 0 <= hi <= 0.8
+// and |lo| at most half an ulp of hi.
+void SinCosFineValues(DoubleDouble r, DoubleDouble& sine, DoubleDouble& cosine) noexcept;
 
 // A positive normal value rounded to extended, into rounded, when every number
 // within kSinCosFineError * value of it rounds the same; false otherwise.
 bool RoundedIfDecided(DoubleDouble value, long double& rounded) noexcept;
 
-// Both correctly rounded, or false (and neither written) when either rounding
-// is not decided.
-bool SinCosFine(long double hi, long double lo, long double& sine, long double& cosine) noexcept;
+// sin x and cos x, both correctly rounded, for kSinCosByTableLow <= |x| <
+// kSinCosByTableHigh (complex/SinCosByTable.h): x is reduced by the nearest
+// multiple of pi/2 in double-double steps and the values rounded where decided.
+// False, with neither written, where a rounding is not decided or the remainder
+// lies below 2^-20 (about one argument in a million), whose reduction needs more
+// bits than a double-double carries.
+bool SinCosFine(long double x, long double& sine, long double& cosine) noexcept;

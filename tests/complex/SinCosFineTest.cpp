@@ -22,7 +22,7 @@ namespace {
 
 struct Range {
     const char* name;
-    long double low, high;  // hi log-uniform in [low, high)
+    double low, high;  // hi log-uniform in [low, high)
 };
 
 void PrintTo(const Range& range, std::ostream* out) { *out << range.name; }
@@ -37,18 +37,17 @@ double RelativeError(DoubleDouble value, Quad reference) {
 TEST_P(SinCosFineRandomTest, WithinHalfTheBoundAndCorrectlyRoundedWhereDecided) {
     const Range& range = GetParam();
     std::mt19937_64 random(512);
-    std::uniform_real_distribution<long double> exponent(std::log2(range.low),
-                                                         std::log2(range.high));
-    std::uniform_real_distribution<long double> fraction(-0.5L, 0.5L);
+    std::uniform_real_distribution<double> exponent(std::log2(range.low), std::log2(range.high));
+    std::uniform_real_distribution<double> fraction(-0.5, 0.5);
     double largestError = 0;
     std::vector<std::string> failures;
     for (int i = 0; i < kRandomArguments; ++i) {
-        long double hi = std::exp2(exponent(random));
+        double hi = std::exp2(exponent(random));
         if (hi >= range.high) hi = range.low;
         // A low part as the reduction leaves it: up to half an ulp of hi.
-        const long double lo = fraction(random) * (std::nextafter(hi, 1.0L) - hi);
+        const double lo = fraction(random) * (std::nextafter(hi, 1.0) - hi);
         DoubleDouble sine, cosine;
-        SinCosFineValues(hi, lo, sine, cosine);
+        SinCosFineValues({hi, lo}, sine, cosine);
         Quad sineReference, cosineReference;
         sincosq(static_cast<Quad>(hi) + static_cast<Quad>(lo), &sineReference, &cosineReference);
         largestError = std::max({largestError, RelativeError(sine, sineReference),
@@ -68,14 +67,55 @@ TEST_P(SinCosFineRandomTest, WithinHalfTheBoundAndCorrectlyRoundedWhereDecided) 
 }
 
 const Range kRanges[] = {
-    // The reduction leaves remainders down to about 2^-70 near multiples of pi/2.
-    {"NearZero", 0x1p-70L, 0x1p-10L},
-    {"FirstAnchors", 0x1p-10L, 0x1p-4L},
-    {"UpToBeyondQuarterPi", 0x1p-4L, 0.8L},
+    // Below 2^-20 only arguments below pi/4 themselves (reduced by 0).
+    {"NearZero", 0x1p-33, 0x1p-10},
+    {"FirstAnchors", 0x1p-10, 0x1p-4},
+    {"UpToBeyondQuarterPi", 0x1p-4, 0.8},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ranges, SinCosFineRandomTest, ::testing::ValuesIn(kRanges),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The whole path, reduction included, on arguments across its range and next
+// to multiples of pi/2 (where the remainder cancels): every result it gives is
+// the correctly rounded sine and cosine of the extended argument.
+TEST(SinCosFineArguments, EveryDecidedResultIsCorrectlyRounded) {
+    std::mt19937_64 random(28);
+    std::uniform_real_distribution<long double> exponent(-32, 28);
+    std::vector<long double> arguments;
+    for (int i = 0; i < kRandomArguments; ++i) {
+        const long double x = std::exp2(exponent(random));
+        arguments.push_back(x < 0x1p28L ? (i % 2 == 0 ? x : -x) : 1);
+    }
+    const Quad halfPi = M_PIq / 2;
+    std::uniform_int_distribution<long> multiple(1, (1L << 28) / 2);
+    for (int i = 0; i < 20000; ++i) {
+        long double x = static_cast<long double>(halfPi * static_cast<Quad>(multiple(random)));
+        for (int step = 0; step < 5; ++step) {
+            arguments.push_back(x);
+            x = std::nextafter(x, 0x1p28L);
+        }
+    }
+    long decidedRandom = 0;
+    std::vector<std::string> failures;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const long double x = arguments[i];
+        long double sine = 0, cosine = 0;
+        if (!SinCosFine(x, sine, cosine)) continue;
+        decidedRandom += i < kRandomArguments;
+        Quad sineReference, cosineReference;
+        sincosq(static_cast<Quad>(x), &sineReference, &cosineReference);
+        if ((sine != static_cast<long double>(sineReference) ||
+             cosine != static_cast<long double>(cosineReference)) &&
+            failures.size() < 10)
+            failures.push_back(Hex(x) + ": sin " + Hex(sine) + " cos " + Hex(cosine));
+    }
+    std::string text;
+    for (const std::string& line : failures) text += line + "\n";
+    EXPECT_TRUE(failures.empty()) << text;
+    // Nearly all random arguments take this path, so the check above covers it.
+    EXPECT_GT(decidedRandom, kRandomArguments * 9 / 10);
+}
 
 TEST(SinCosFineRounding, RefusesValuesNextToAMidpointAndRoundsTheOthers) {
     struct Row {
