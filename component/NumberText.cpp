@@ -315,6 +315,24 @@ std::size_t WriteWord(const char* word, char* buffer) noexcept {
     return length;
 }
 
+// std::fpclassify from the bits, without loading the value into the x87 unit
+// (a load that waits for the bytes just written and a chain of comparisons).
+// The encodings that the x87 unit does not support (an exponent field other
+// than 0 with the leading mantissa bit clear) compare unordered there, so
+// fpclassify calls them not-a-number; a pseudo-denormal (exponent field 0,
+// leading bit set) is at least the smallest normal number, so it is normal.
+int ClassOf(TExtendedBits bits) noexcept {
+    const int exponentField = bits.signAndExponent & 0x7FFF;
+    const bool leadingBit = (bits.mantissa >> 63) != 0;
+    if (exponentField == 0) {
+        if (leadingBit) return FP_NORMAL;
+        return bits.mantissa == 0 ? FP_ZERO : FP_SUBNORMAL;
+    }
+    if (!leadingBit) return FP_NAN;
+    if (exponentField == 0x7FFF) return (bits.mantissa << 1) == 0 ? FP_INFINITE : FP_NAN;
+    return FP_NORMAL;
+}
+
 }  // namespace
 
 std::size_t FormatNumberText(long double value, char decimalSeparator, char* buffer) noexcept {
@@ -322,7 +340,7 @@ std::size_t FormatNumberText(long double value, char decimalSeparator, char* buf
     // x87 status word, which costs about as much as the whole expansion.
     const TExtendedBits bits = BitsOf(value);
     const bool negative = (bits.signAndExponent & 0x8000) != 0;
-    switch (std::fpclassify(value)) {
+    switch (ClassOf(bits)) {
         case FP_ZERO:
         case FP_SUBNORMAL:
             // A denormal has no normal exponent and shows as zero, like -0: unsigned.

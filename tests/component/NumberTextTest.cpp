@@ -103,6 +103,55 @@ TEST(NumberText, DefaultSeparatorIsDecimalSeparator) {
     EXPECT_EQ(withPoint, "-7.61923172032141");
 }
 
+// The class of a value (zero, not-a-number, infinite, a number) is read from
+// its bits; it must be std::fpclassify's for every encoding, those the x87 unit
+// does not support included: unnormals, pseudo-infinities and pseudo-NaNs
+// compare unordered there ("NAN"), a pseudo-denormal is at least the smallest
+// normal number (a number text).
+TEST(NumberText, ClassesAgreeWithFpclassifyOnEveryEncoding) {
+    const std::uint16_t exponents[] = {0, 1, 2, 0x3FFF, 0x7FFE, 0x7FFF};
+    const std::uint64_t mantissas[] = {0,
+                                       1,
+                                       0x4000000000000000,
+                                       0x7FFFFFFFFFFFFFFF,
+                                       0x8000000000000000,
+                                       0x8000000000000001,
+                                       0xC000000000000000,
+                                       0xFFFFFFFFFFFFFFFF};
+    for (const int sign : {0, 0x8000}) {
+        for (const std::uint16_t exponent : exponents) {
+            for (const std::uint64_t mantissa : mantissas) {
+                unsigned char bytes[sizeof(long double)] = {};
+                const auto signAndExponent = static_cast<std::uint16_t>(sign | exponent);
+                std::memcpy(bytes, &mantissa, sizeof mantissa);
+                std::memcpy(bytes + sizeof mantissa, &signAndExponent, sizeof signAndExponent);
+                long double value;
+                std::memcpy(&value, bytes, sizeof value);
+                const std::string text = NumberText(value, '.');
+                SCOPED_TRACE(std::to_string(signAndExponent) + " " + std::to_string(mantissa) +
+                             ": " + text);
+                switch (std::fpclassify(value)) {
+                    case FP_NAN:
+                        EXPECT_EQ(text, "NAN");
+                        break;
+                    case FP_INFINITE:
+                        EXPECT_EQ(text, sign != 0 ? "-INF" : "INF");
+                        break;
+                    case FP_ZERO:
+                    case FP_SUBNORMAL:
+                        EXPECT_EQ(text, "0");
+                        break;
+                    default:
+                        ASSERT_FALSE(text.empty());
+                        EXPECT_EQ(text.front() == '-', sign != 0);
+                        EXPECT_NE(text.find_first_of("123456789"), std::string::npos);
+                        break;
+                }
+            }
+        }
+    }
+}
+
 // The expansion is computed exactly for ordinary magnitudes; it must agree
 // digit for digit with the C library's correctly rounded "%.17Le", ties to even
 // included, on both sides of every limit of the exact range.
