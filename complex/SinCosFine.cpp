@@ -1,47 +1,12 @@
 #include "complex/SinCosFine.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
+#include "complex/DoubleDouble.h"
 #include "complex/SinCosFineTable.h"
 #include "complex/SinCosQuadrant.h"
 
 namespace {
-
-// The error-free sum and product of doubles (complex/ErrorFreeSteps.h has the
-// extended ones). Both need round-to-nearest and no contraction into fused
-// multiply-adds, which the baseline x86-64 target does not have.
-[[gnu::always_inline]] inline DoubleDouble TwoSum(double a, double b) noexcept {
-    const double sum = a + b;
-    const double bPart = sum - a;
-    const double aPart = sum - bPart;
-    return {sum, (a - aPart) + (b - bPart)};
-}
-
-[[gnu::always_inline]] inline DoubleDouble TwoProduct(double a, double b) noexcept {
-    constexpr double kSplitter = 0x1p27 + 1;
-    const double aScaled = a * kSplitter;
-    const double aHigh = aScaled - (aScaled - a);
-    const double aLow = a - aHigh;
-    const double bScaled = b * kSplitter;
-    const double bHigh = bScaled - (bScaled - b);
-    const double bLow = b - bHigh;
-    const double product = a * b;
-    return {product, ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow};
-}
-
-// hi + lo with |lo| at most half an ulp of hi, for |hi| >= |lo|.
-[[gnu::always_inline]] inline DoubleDouble Normalised(double hi, double lo) noexcept {
-    const double sum = hi + lo;
-    return {sum, lo - (sum - hi)};
-}
-
-// A double with the given biased exponent field and no fraction bits: the power
-// of two 2^(field - 1023).
-[[gnu::always_inline]] inline double PowerOfTwo(std::uint64_t exponentField) noexcept {
-    return std::bit_cast<double>(exponentField << 52);
-}
 
 // pi/2 in chunks of at most 25 significant bits, so that k times each is exact
 // for k below 2^28; together they carry pi/2 to about 2^-157.
@@ -51,8 +16,6 @@ constexpr double kPiHalf3 = 0x11a6263p-78;
 constexpr double kPiHalf4 = 0x18a2e03p-105;
 constexpr double kPiHalf5 = 0x1c1cd13p-131;
 constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
-// Adding and subtracting 1.5 * 2^52 rounds a double below 2^51 to an integer.
-constexpr double kRoundToInteger = 0x1.8p52;
 // Below this remainder of a reduction by at least pi/2 its absolute error
 // (below 2^-96) could exceed 2^-76 of it; such arguments (about one in a
 // million) take the extended reduction.
@@ -69,7 +32,7 @@ constexpr double kSmallestRemainder = 0x1p-20;
 [[gnu::always_inline]] inline bool Reduce(long double x, DoubleDouble& r, int& quadrant) noexcept {
     const double xHigh = static_cast<double>(x);
     const double xLow = static_cast<double>(x - static_cast<long double>(xHigh));
-    const double k = (xHigh * kTwoOverPi + kRoundToInteger) - kRoundToInteger;
+    const double k = (xHigh * kTwoOverPi + kRoundDoubleToInteger) - kRoundDoubleToInteger;
     DoubleDouble sum = TwoSum(xHigh - k * kPiHalf1, -(k * kPiHalf2));
     double low = sum.lo;
     sum = TwoSum(sum.hi, xLow);
@@ -120,37 +83,10 @@ constexpr double kSmallestRemainder = 0x1p-20;
     cosine = Normalised(cosLead.hi, cosRest);
 }
 
-[[gnu::always_inline]] inline bool Rounded(DoubleDouble value, long double& rounded) noexcept {
-    // hi has 11 bits fewer than an extended value of its binade, so it lies on
-    // the extended grid, and the rounding is that of lo to a multiple of the
-    // extended spacing u: q = lo / u to the nearest integer n. It is decided when
-    // q lies further than the error bound (in units of u) from the midpoint
-    // between two integers. All of it in exact steps on doubles.
-    const auto bits = std::bit_cast<std::uint64_t>(value.hi);
-    // u = 2^(e - 63) for hi in [2^e, 2^(e+1)); below a power of two (lo negative
-    // beside a hi without fraction bits) the spacing halves.
-    std::uint64_t spacingField = ((bits >> 52) & 0x7ff) - 63;
-    const bool hiIsPowerOfTwo = (bits & ((std::uint64_t{1} << 52) - 1)) == 0;
-    if (hiIsPowerOfTwo && value.lo < 0) --spacingField;
-    const double spacing = PowerOfTwo(spacingField);
-    const double perSpacing = PowerOfTwo(2046 - spacingField);
-    const double q = value.lo * perSpacing;
-    // |q| is below 2^11.
-    const double n = (q + kRoundToInteger) - kRoundToInteger;
-    if (0.5 - std::fabs(q - n) <= kSinCosFineError * value.hi * perSpacing) return false;
-    // hi + n u lies on the extended grid: the sum is exact.
-    rounded = static_cast<long double>(value.hi) + static_cast<long double>(n * spacing);
-    return true;
-}
-
 }  // namespace
 
 void SinCosFineValues(DoubleDouble r, DoubleDouble& sine, DoubleDouble& cosine) noexcept {
     Values(r, sine, cosine);
-}
-
-bool RoundedIfDecided(DoubleDouble value, long double& rounded) noexcept {
-    return Rounded(value, rounded);
 }
 
 bool SinCosFine(long double x, long double& sine, long double& cosine) noexcept {
@@ -163,7 +99,9 @@ bool SinCosFine(long double x, long double& sine, long double& cosine) noexcept 
     DoubleDouble sineValue, cosineValue;
     Values(r, sineValue, cosineValue);
     long double sinR, cosR;
-    if (!Rounded(sineValue, sinR) || !Rounded(cosineValue, cosR)) return false;
+    if (!RoundedIfDecided(sineValue, kSinCosFineError, sinR) ||
+        !RoundedIfDecided(cosineValue, kSinCosFineError, cosR))
+        return false;
     if (negativeRemainder) sinR = -sinR;
     SinCosFromQuadrant(x, quadrant, sinR, cosR, sine, cosine);
     return true;

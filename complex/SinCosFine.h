@@ -9,9 +9,7 @@
 // be the correctly rounded value; elsewhere (a few arguments in a hundred, near
 // a rounding boundary) the caller takes the x87 reduction and kernel.
 
-struct DoubleDouble {
-    double hi, lo;
-};
+#include "complex/DoubleDouble.h"
 
 // Bound on the relative error of the double-double values below, for every
 // remainder the reduction gives; the test SinCosFine checks that it holds with
@@ -21,10 +19,6 @@ inline constexpr double kSinCosFineError = 0x1p-70;
 // sin r and cos r as double-double values, for r = hi + lo with 0 <= hi <= 0.8
 // and |lo| at most half an ulp of hi.
 void SinCosFineValues(DoubleDouble r, DoubleDouble& sine, DoubleDouble& cosine) noexcept;
-
-// A positive normal value rounded to extended, into rounded, when every number
-// within kSinCosFineError * value of it rounds the same; false otherwise.
-bool RoundedIfDecided(DoubleDouble value, long double& rounded) noexcept;
 
 // sin x and cos x, both correctly rounded, for kSinCosByTableLow <= |x| <
 // kSinCosByTableHigh (complex/SinCosByTable.h): x is reduced by the nearest

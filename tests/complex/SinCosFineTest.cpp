@@ -53,10 +53,10 @@ TEST_P(SinCosFineRandomTest, WithinHalfTheBoundAndCorrectlyRoundedWhereDecided) 
         largestError = std::max({largestError, RelativeError(sine, sineReference),
                                  RelativeError(cosine, cosineReference)});
         long double rounded = 0;
-        if (RoundedIfDecided(sine, rounded) && rounded != static_cast<long double>(sineReference) &&
-            failures.size() < 10)
+        if (RoundedIfDecided(sine, kSinCosFineError, rounded) &&
+            rounded != static_cast<long double>(sineReference) && failures.size() < 10)
             failures.push_back("sin of " + Hex(hi) + " + " + Hex(lo) + ": " + Hex(rounded));
-        if (RoundedIfDecided(cosine, rounded) &&
+        if (RoundedIfDecided(cosine, kSinCosFineError, rounded) &&
             rounded != static_cast<long double>(cosineReference) && failures.size() < 10)
             failures.push_back("cos of " + Hex(hi) + " + " + Hex(lo) + ": " + Hex(rounded));
     }
@@ -137,7 +137,7 @@ TEST(SinCosFineRounding, RefusesValuesNextToAMidpointAndRoundsTheOthers) {
     };
     for (const Row& row : rows) {
         long double rounded = -1;
-        EXPECT_EQ(RoundedIfDecided(row.value, rounded), row.decided) << row.name;
+        EXPECT_EQ(RoundedIfDecided(row.value, 0x1p-70, rounded), row.decided) << row.name;
         if (row.decided) {
             EXPECT_EQ(Hex(rounded), Hex(row.rounded)) << row.name;
         }
