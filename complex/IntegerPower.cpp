@@ -51,12 +51,24 @@ long double Reciprocal(ExtendedPair p) noexcept {
     return q + q * residual;
 }
 
+// n as an int, for an integral n of at most kIntegerPowerMaxExponent in
+// magnitude. Through a double: converting an extended value to an integer in
+// C++ truncates, and the x87 can only do that by switching its control word,
+// a stall that costs more than a short power; a double converts on the SSE unit.
+int Count(long double n) noexcept { return static_cast<int>(static_cast<double>(n)); }
+
+// Bases whose powers up to the largest exponent stay in range whatever the
+// exponent (|n| * 14 <= 16000), tested without reading the exponent bits.
+constexpr long double kAlwaysInRangeLow = 0x1p-14L;
+constexpr long double kAlwaysInRangeHigh = 0x1p14L;
+
 }  // namespace
 
 bool IntegerPowerApplies(long double x, long double n) noexcept {
     if (!(x > 0) || !(std::fabs(n) <= kIntegerPowerMaxExponent)) return false;
-    const int count = static_cast<int>(n);
+    const int count = Count(n);
     if (static_cast<long double>(count) != n) return false;
+    if (x >= kAlwaysInRangeLow && x < kAlwaysInRangeHigh) return true;
     const int exponent = BinaryExponent(x);
     if (exponent == INT32_MIN) return false;
     // x^|n| lies in [2^(|n| e), 2^(|n| (e + 1))).
@@ -66,9 +78,21 @@ bool IntegerPowerApplies(long double x, long double n) noexcept {
 }
 
 long double IntegerPower(long double x, long double n) noexcept {
-    const int count = static_cast<int>(n);
+    const int count = Count(n);
+    // One rounded operation is the correctly rounded power itself.
+    switch (count) {
+        case 0:
+            return 1;
+        case 1:
+            return x;
+        case 2:
+            return x * x;
+        case -1:
+            return 1 / x;
+        default:
+            break;
+    }
     const unsigned magnitude = static_cast<unsigned>(count < 0 ? -count : count);
-    if (magnitude == 0) return 1;
     // Left to right over the bits of |n|: square, and multiply by x where the bit is set.
     ExtendedPair power{x, 0};
     for (int bit = static_cast<int>(std::bit_width(magnitude)) - 2; bit >= 0; --bit) {
