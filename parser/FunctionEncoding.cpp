@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -57,47 +56,36 @@ int CodeEndingAt(const std::string& text, std::size_t end) noexcept {
 void EncodeFunctions(std::string& text, std::string& shadowText, TPositionMap* positions) {
     assert(text.size() == shadowText.size());
     assert(positions == nullptr || positions->size() == text.size() + 1);
-    // Written in place: the output never runs ahead of the input, and until the
-    // first name is encoded it is the input itself, so only the stretches behind
-    // a token are moved.
+    // Written in place, character by character: the output never runs ahead of
+    // the input, and until the first name is encoded it is the input itself, so
+    // nothing is written before that. Short stretches between names are the
+    // rule; a library move or search per stretch would cost more than the
+    // characters themselves.
+    const std::size_t size = text.size();
     std::size_t out = 0;
-    std::size_t in = 0;
-    // Copying forward is right for overlapping stretches, since out < in.
-    const auto moveTo = [&](std::size_t end) {
+    for (std::size_t in = 0; in < size; ++in) {
+        const char c = text[in];
+        if (c == '(') {
+            // The name's letters are already in the output; the token replaces
+            // them, its code character taking the first letter's place.
+            if (const int code = CodeEndingAt(text, out); code != 0) {
+                const std::size_t at = out - (FunctionName(code).size() - 1);
+                text[at] = static_cast<char>(FunctionCodeBase + code);
+                text[at + 1] = FunctionMarkChar;
+                shadowText[at] = ' ';
+                shadowText[at + 1] = ' ';
+                if (positions != nullptr) (*positions)[at + 1] = (*positions)[in];
+                out = at + 2;
+                continue;
+            }
+        }
         if (out != in) {
-            const auto from = static_cast<std::ptrdiff_t>(in);
-            const auto to = static_cast<std::ptrdiff_t>(out);
-            const auto until = static_cast<std::ptrdiff_t>(end);
-            std::copy(text.begin() + from, text.begin() + until, text.begin() + to);
-            std::copy(shadowText.begin() + from, shadowText.begin() + until,
-                      shadowText.begin() + to);
-            if (positions != nullptr)
-                std::copy(positions->begin() + from, positions->begin() + until,
-                          positions->begin() + to);
+            text[out] = c;
+            shadowText[out] = shadowText[in];
+            if (positions != nullptr) (*positions)[out] = (*positions)[in];
         }
-        out += end - in;
-        in = end;
-    };
-    for (std::size_t open = text.find('(', in); open != std::string::npos;
-         open = text.find('(', in)) {
-        moveTo(open);
-        const int code = CodeEndingAt(text, out);
-        if (code == 0) {
-            moveTo(open + 1);
-            continue;
-        }
-        // The name's letters are already in the output; the token replaces them,
-        // its code character taking the first letter's place.
-        const std::size_t at = out - (FunctionName(code).size() - 1);
-        text[at] = static_cast<char>(FunctionCodeBase + code);
-        text[at + 1] = FunctionMarkChar;
-        shadowText[at] = ' ';
-        shadowText[at + 1] = ' ';
-        if (positions != nullptr) (*positions)[at + 1] = (*positions)[open];
-        out = at + 2;
-        in = open + 1;
+        ++out;
     }
-    moveTo(text.size());
     if (positions != nullptr) {
         (*positions)[out] = positions->back();
         positions->resize(out + 1);
