@@ -5,6 +5,10 @@ target_compile_options(brevanto_flags INTERFACE
     -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
     -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Wnull-dereference
     -Wdouble-promotion -Wimplicit-fallthrough)
+# The error-free sums and products of the arithmetic (complex/ErrorFreeSteps.h,
+# complex/DoubleDouble.h) need every product rounded on its own: never fuse a
+# multiplication and an addition, whatever instruction set a build targets.
+target_compile_options(brevanto_flags INTERFACE -ffp-contract=off)
 if(BREVANTO_WERROR)
     target_compile_options(brevanto_flags INTERFACE -Werror)
 endif()
