@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "parser/PowersOfTen.h"
 #include "parser/ProcessState.h"
 
 namespace {
@@ -133,17 +134,6 @@ constexpr int kExactMaxExponent = 190;
 // 128-bit products for the common magnitudes (__extension__ keeps -Wpedantic
 // quiet about the type).
 __extension__ typedef unsigned __int128 TUint128;
-
-// 10^0 to 10^19, the powers of ten below 2^64.
-constexpr auto kPowersOfTen = [] {
-    std::array<std::uint64_t, 20> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& entry : powers) {
-        entry = power;
-        power *= 10;  // wraps after 10^19, which is never stored
-    }
-    return powers;
-}();
 
 // floor(mantissa * 2^binaryExponent * 10^scale) with one 128-bit product, for
 // values from about 0.1 to 2^64 (scale 0 to 19, no left shift), where it has at

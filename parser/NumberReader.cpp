@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include "parser/PowersOfTen.h"
+
 namespace {
 
 constexpr int ExponentDigitLimit = 500;
@@ -23,17 +25,6 @@ constexpr std::array<long double, ExactPowerLimit + 1> ExactPowersOfTen = [] {
     for (long double& entry : powers) {
         entry = power;
         power *= 10;
-    }
-    return powers;
-}();
-
-// 10^0 to 10^19, the powers of ten below 2^64.
-constexpr std::array<std::uint64_t, 20> IntegerPowersOfTen = [] {
-    std::array<std::uint64_t, 20> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& entry : powers) {
-        entry = power;
-        power *= 10;  // wraps after 10^19, which is never stored
     }
     return powers;
 }();
@@ -150,8 +141,8 @@ bool ReadNumber(std::string_view text, char separator, long double& value) {
         // An integer below 2^64 is exact in the extended format, and so is the
         // product, which the multiplication would give unrounded.
         std::uint64_t product;
-        if (scale >= 0 && static_cast<std::size_t>(scale) < IntegerPowersOfTen.size() &&
-            !__builtin_mul_overflow(digits, IntegerPowersOfTen[static_cast<std::size_t>(scale)],
+        if (scale >= 0 && static_cast<std::size_t>(scale) < kPowersOfTen.size() &&
+            !__builtin_mul_overflow(digits, kPowersOfTen[static_cast<std::size_t>(scale)],
                                     &product)) {
             StoreInteger(product, value);
             return true;
