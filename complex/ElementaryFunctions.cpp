@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "complex/AccurateKernels.h"
+#include "complex/ExtendedConstants.h"
 #include "complex/FpFault.h"
 #include "complex/InverseKernels.h"
 #include "complex/RealFunctions.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-// pi and pi/2 rounded to extended, as atan2 returns them.
-constexpr long double kPi = 0xc.90fdaa22168c235p-2L;
-constexpr long double kHalfPi = 0xc.90fdaa22168c235p-3L;
 // pi - kPi: pi - a is taken as (kPi - a) + kPiLow, which removes the 5e-20 by
 // which kPi exceeds pi.
 constexpr long double kPiLow = -0xe.ce675d1fc8f8cbbp-68L;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "complex/ErrorFreeSteps.h"
+#include "complex/ExtendedConstants.h"
 
 namespace {
 
@@ -12,8 +13,6 @@ constexpr long double kTiny = 0x1p-33L;
 constexpr long double kHuge = 0x1p33L;
 // Below this magnitude z^5 is negligible in the series of asin (3 z^4 / 40 < 2^-80).
 constexpr long double kSmall = 0x1p-20L;
-constexpr long double kLn2 = 0xb.17217f7d1cf79acp-4L;
-constexpr long double kHalfPi = 0xc.90fdaa22168c235p-3L;
 
 // ln |u + iv| for parts that may be up to the largest extended number: hypot
 // of the quartered parts stays in range.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "complex/ExtendedConstants.h"
 #include "complex/SinCosByTable.h"
 
 long double RealSqrt(long double x) noexcept { return std::sqrt(x); }
@@ -41,8 +42,6 @@ long double RealAtan2(long double y, long double x) noexcept {
     // The angles of the axes, which every real or imaginary operand asks for,
     // with the values and zero signs glibc gives them: +-0 to the right (and at
     // +0), +-pi to the left (and at -0), +-pi/2 up and down.
-    constexpr long double kPi = 0xc.90fdaa22168c235p-2L;
-    constexpr long double kHalfPi = 0xc.90fdaa22168c235p-3L;
     if (y == 0) {
         if (x > 0 || (x == 0 && !std::signbit(x))) return y;
         if (x < 0 || x == 0) return std::copysign(kPi, y);

@@ -21,14 +21,13 @@ constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
 // million) take the extended reduction.
 constexpr double kSmallestRemainder = 0x1p-20;
 
-// The bodies are inlined into SinCosFine: long double arguments travel through
-// memory, 80 bits at a time, which is what this kernel is for avoiding.
-
 // r = x - k pi/2 for 0 < x < 2^28, k the integer nearest to x 2/pi or one next
 // to it (|r| stays below 0.79), with the quadrant k mod 4. x is split exactly
 // into two doubles; x - k kPiHalf1 is exact (the two lie within a factor 2 of
 // each other, or k is 0), and the further chunks are subtracted by exact sums
 // whose errors, each below 2^-50, are summed apart.
+// Both steps are inlined into SinCosFine, so that nothing but its argument and
+// results passes through memory as an 80-bit value.
 [[gnu::always_inline]] inline bool Reduce(long double x, DoubleDouble& r, int& quadrant) noexcept {
     const double xHigh = static_cast<double>(x);
     const double xLow = static_cast<double>(x - static_cast<long double>(xHigh));
@@ -50,12 +49,10 @@ constexpr double kSmallestRemainder = 0x1p-20;
 // most half an ulp of hi.
 [[gnu::always_inline]] inline void Values(DoubleDouble r, DoubleDouble& sine,
                                           DoubleDouble& cosine) noexcept {
-    const double h = r.hi;
-    const double l = r.lo;
-    // The nearest anchor a = j / 512; h - a is exact (a lies within 2^-10 of h).
-    const int j = static_cast<int>(h * kSinCosFineSteps + 0.5);
+    // The nearest anchor a = j / 512; r.hi - a is exact (a lies within 2^-10 of it).
+    const int j = static_cast<int>(r.hi * kSinCosFineSteps + 0.5);
     const SinCosFineEntry& anchor = kSinCosFineTable[j];
-    const DoubleDouble t = TwoSum(h - j * (1.0 / kSinCosFineSteps), l);
+    const DoubleDouble t = TwoSum(r.hi - j * (1.0 / kSinCosFineSteps), r.lo);
     // With |t| <= 2^-10: sin t - t and cos t - 1 in double, each far below
     // 2^-20 of the results; the terms left out are below 2^-80 of them, and
     // t.lo enters cos t - 1 through 2 t.hi t.lo / 2.

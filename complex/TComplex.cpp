@@ -4,6 +4,7 @@
 
 #include "complex/AccurateKernels.h"
 #include "complex/ErrorFreeSteps.h"
+#include "complex/ExtendedConstants.h"
 #include "complex/FpFault.h"
 #include "complex/IntegerPower.h"
 #include "complex/PowerByLogarithm.h"
@@ -75,7 +76,6 @@ inline long double Modulus(long double re, long double im) noexcept {
 inline long double LnOfModulus(long double re, long double im) noexcept {
     if (Larger(re, im) < kModulusMayOverflow) [[likely]]
         return RealLn(Modulus(re, im));
-    constexpr long double kLn2 = 0xb.17217f7d1cf79acp-4L;
     return RealLn(Modulus(re * 0.5L, im * 0.5L)) + kLn2;
 }
 
