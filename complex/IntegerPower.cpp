@@ -64,7 +64,7 @@ constexpr long double kAlwaysInRangeHigh = 0x1p14L;
 
 }  // namespace
 
-bool IntegerPowerApplies(long double x, long double n) noexcept {
+bool IntegerPowerApplies(const long double& x, const long double& n) noexcept {
     if (!(x > 0) || !(std::fabs(n) <= kIntegerPowerMaxExponent)) return false;
     const int count = Count(n);
     if (static_cast<long double>(count) != n) return false;
@@ -77,7 +77,7 @@ bool IntegerPowerApplies(long double x, long double n) noexcept {
     return magnitude * widest <= kLargestPowerExponent;
 }
 
-long double IntegerPower(long double x, long double n) noexcept {
+long double IntegerPower(const long double& x, const long double& n) noexcept {
     const int count = Count(n);
     // One rounded operation is the correctly rounded power itself.
     switch (count) {

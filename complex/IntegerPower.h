@@ -13,7 +13,7 @@ inline constexpr int kIntegerPowerMaxExponent = 1024;
 // with |n| <= kIntegerPowerMaxExponent, and x^|n| within [2^-16000, 2^16000], so
 // that no step overflows, underflows or loses bits of its pair (the partial
 // powers lie between 1 and x^|n|).
-bool IntegerPowerApplies(long double x, long double n) noexcept;
+bool IntegerPowerApplies(const long double& x, const long double& n) noexcept;
 
 // x^n for arguments that IntegerPowerApplies accepts. Raises no fault flag.
-long double IntegerPower(long double x, long double n) noexcept;
+long double IntegerPower(const long double& x, const long double& n) noexcept;

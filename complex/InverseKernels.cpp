@@ -34,7 +34,7 @@ long double Log1p(long double t) noexcept {
 
 }  // namespace
 
-AsinAcosParts AsinAcosFirstQuadrant(long double u, long double v) noexcept {
+AsinAcosParts AsinAcosFirstQuadrant(const long double& u, const long double& v) noexcept {
     if (u < kSmall && v < kSmall) {
         // asin z = z + z^3/6 + O(z^5), acos z = pi/2 - asin z; the cubic term
         // as a relative correction of each part, so that a tiny part keeps its
@@ -86,7 +86,7 @@ AsinAcosParts AsinAcosFirstQuadrant(long double u, long double v) noexcept {
     return parts;
 }
 
-AtanhParts AtanhFirstQuadrant(long double x, long double y) noexcept {
+AtanhParts AtanhFirstQuadrant(const long double& x, const long double& y) noexcept {
     if (x < kTiny && y < kTiny) {
         // atanh z = z + z^3/3 + ...
         return {x, 2 * y, 1};

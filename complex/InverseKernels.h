@@ -15,7 +15,7 @@ struct AsinAcosParts {
     long double acosRe;
     long double im;
 };
-AsinAcosParts AsinAcosFirstQuadrant(long double u, long double v) noexcept;
+AsinAcosParts AsinAcosFirstQuadrant(const long double& u, const long double& v) noexcept;
 
 // atanh(x + iy) for x, y >= 0: re = ln(|1 + z|^2 / |1 - z|^2) / 4 >= 0, and the
 // angle of (1 + z) / (1 - z) as the pair atan2(num, den), num >= 0, scaled
@@ -27,4 +27,4 @@ struct AtanhParts {
     long double num;
     long double den;
 };
-AtanhParts AtanhFirstQuadrant(long double x, long double y) noexcept;
+AtanhParts AtanhFirstQuadrant(const long double& x, const long double& y) noexcept;

@@ -5,22 +5,22 @@
 #include "complex/ExtendedConstants.h"
 #include "complex/SinCosByTable.h"
 
-long double RealSqrt(long double x) noexcept { return std::sqrt(x); }
+long double RealSqrt(const long double& x) noexcept { return std::sqrt(x); }
 
-long double RealLn(long double x) noexcept {
+long double RealLn(const long double& x) noexcept {
     // glibc reports log(0) on the SSE unit; divide on the x87 instead so the
     // fault lands in the flags that the operations test.
     if (x == 0) return -1.0L / x;
     return std::log(x);
 }
 
-long double RealExp(long double x) noexcept {
+long double RealExp(const long double& x) noexcept {
     // The modulus of every imaginary number's exponential: e^+-0 is 1 exactly.
     if (x == 0) return 1;
     return std::exp(x);
 }
 
-void RealSinCos(long double x, long double& sine, long double& cosine) noexcept {
+void RealSinCos(const long double& x, long double& sine, long double& cosine) noexcept {
     // The angle of every real number's exponential and of a real power: sin +-0
     // is that zero and cos +-0 is 1, as glibc gives them, without its call.
     if (x == 0) {
@@ -38,7 +38,7 @@ void RealSinCos(long double x, long double& sine, long double& cosine) noexcept 
     ::sincosl(x, &sine, &cosine);
 }
 
-long double RealAtan2(long double y, long double x) noexcept {
+long double RealAtan2(const long double& y, const long double& x) noexcept {
     // The angles of the axes, which every real or imaginary operand asks for,
     // with the values and zero signs glibc gives them: +-0 to the right (and at
     // +0), +-pi to the left (and at -0), +-pi/2 up and down.

@@ -2,25 +2,33 @@
 
 // The real functions of extended values that the complex operations are built
 // from. None of them clears or tests the fault flags; the calling operation does.
+//
+// Arguments are taken by reference, here and in the other out-of-line kernels.
+// The x86-64 calling convention passes a long double by value in memory, and
+// g++ copies such an argument from a part of a TComplex with two 64-bit integer
+// loads; when the x87 unit has just stored that part, those loads cannot take
+// the value from the pending 80-bit store and wait for it to complete, about
+// 5 ns per argument on the processors measured. The kernels read each argument
+// before writing any result, so an argument may also be a result variable.
 
 // Correctly rounded square root; x >= 0.
-long double RealSqrt(long double x) noexcept;
+long double RealSqrt(const long double& x) noexcept;
 
 // Natural logarithm of a modulus (x >= 0). ln 0 raises the division-by-zero flag.
-long double RealLn(long double x) noexcept;
+long double RealLn(const long double& x) noexcept;
 
 // Exponential. Raises the overflow flag above about 11356.523; underflows
 // silently to a denormal or 0 below about -11355.137.
-long double RealExp(long double x) noexcept;
+long double RealExp(const long double& x) noexcept;
 
 // Sine and cosine of one argument, computed together, each within 1 ulp of the
 // correctly rounded value (nearly always correctly rounded). Every finite
 // argument is reduced exactly, so sin(1e19) is -0.927063166048650..., not 0.
 // Never faults for a finite argument.
-void RealSinCos(long double x, long double& sine, long double& cosine) noexcept;
+void RealSinCos(const long double& x, long double& sine, long double& cosine) noexcept;
 
 // atan2(y, x) in [-pi, pi] with the IEEE conventions for signed zeros.
-long double RealAtan2(long double y, long double x) noexcept;
+long double RealAtan2(const long double& y, const long double& x) noexcept;
 
 // Hyperbolic cosine and sine from one halved exponential h = exp(x) / 2:
 // cosh = h + 0.25 / h and sinh = h + (-0.25) / h. Both are accurate up to

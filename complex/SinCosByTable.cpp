@@ -88,7 +88,7 @@ ExtendedPair Reduce(long double x, long double k) {
 
 }  // namespace
 
-void SinCosByTable(long double x, long double& sine, long double& cosine) noexcept {
+void SinCosByTable(const long double& x, long double& sine, long double& cosine) noexcept {
     if (SinCosFine(x, sine, cosine)) return;
     const long double magnitude = std::fabs(x);
     const long double k = (magnitude * kTwoOverPi + kRoundToInteger) - kRoundToInteger;

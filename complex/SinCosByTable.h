@@ -14,4 +14,4 @@ inline constexpr long double kSinCosByTableHigh = 0x1p28L;
 // remainder r carried as a pair of extended values; then sin and cos of r come
 // from the table point a nearest to |r| and short series in r - a. Raises no
 // fault flag (only inexact).
-void SinCosByTable(long double x, long double& sine, long double& cosine) noexcept;
+void SinCosByTable(const long double& x, long double& sine, long double& cosine) noexcept;

@@ -86,7 +86,7 @@ void SinCosFineValues(DoubleDouble r, DoubleDouble& sine, DoubleDouble& cosine) 
     Values(r, sine, cosine);
 }
 
-bool SinCosFine(long double x, long double& sine, long double& cosine) noexcept {
+bool SinCosFine(const long double& x, long double& sine, long double& cosine) noexcept {
     DoubleDouble r;
     int quadrant;
     if (!Reduce(std::fabs(x), r, quadrant)) return false;

@@ -26,4 +26,4 @@ void SinCosFineValues(DoubleDouble r, DoubleDouble& sine, DoubleDouble& cosine) 
 // False, with neither written, where a rounding is not decided or the remainder
 // lies below 2^-20 (about one argument in a million), whose reduction needs more
 // bits than a double-double carries.
-bool SinCosFine(long double x, long double& sine, long double& cosine) noexcept;
+bool SinCosFine(const long double& x, long double& sine, long double& cosine) noexcept;
