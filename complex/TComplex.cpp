@@ -84,9 +84,10 @@ inline bool NeedsCarriedExponent(long double expRe, long double expIm, long doub
     // The rounding of Z * ln self costs about |Z * ln self| ulps in the result:
     // from 2 on it is carried with its error. Beyond the range of exp, or for
     // an angle beyond 2^62, or for a huge exponent, the plain steps stay.
-    const long double largerExponent = std::fmax(std::fabs(expRe), std::fabs(expIm));
-    return largerExponent >= 2 && std::fabs(expRe) < 11500 && std::fabs(expIm) < 0x1p62L &&
-           std::fabs(a) < 0x1p64L && std::fabs(b) < 0x1p64L;
+    // (Not std::fmax, a call into the C library for long double; a NaN part
+    // fails one of the bounds below either way.)
+    return (std::fabs(expRe) >= 2 || std::fabs(expIm) >= 2) && std::fabs(expRe) < 11500 &&
+           std::fabs(expIm) < 0x1p62L && std::fabs(a) < 0x1p64L && std::fabs(b) < 0x1p64L;
 }
 
 // ln|re + i im| as the real part of a logarithm whose imaginary part is phi.
@@ -204,7 +205,16 @@ inline void ReciprocalParts(long double re, long double im, long double& outRe,
 // NaturalLog's near-unit form where that is small.
 inline long double LnForPower(long double re, long double im, long double phi) noexcept {
     // Near the unit circle the modulus is far below the range's end, where
-    // LnOfModulus is RealLn(Modulus) itself.
+    // LnOfModulus is RealLn(Modulus) itself. With the squared modulus in
+    // [0.64, 1.56] (the modulus in [0.8, 1.249], its logarithm within 0.224 of
+    // 0) that logarithm is certainly below 0.25, and it is only the near-unit
+    // form's rare fallback: it is taken only if that form asks for it.
+    const long double larger = Larger(re, im);
+    if (larger >= 0.25L && larger < 2) {
+        const long double squared = re * re + im * im;
+        if (squared >= 0.64L && squared <= 1.56L)
+            return LnOfModulusBeside(re, im, phi, [re, im] { return RealLn(Modulus(re, im)); });
+    }
     const long double ln = LnOfModulus(re, im);
     return std::fabs(ln) < 0.25L ? LnOfModulusBeside(re, im, phi, [ln] { return ln; }) : ln;
 }
