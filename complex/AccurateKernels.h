@@ -58,5 +58,7 @@ inline long double HalfLog1pOfSquaredModulusMinusOne(long double re, long double
     const ExtendedPair first = TwoSum(reSquare.hi, -1.0L);
     const ExtendedPair second = TwoSum(first.hi, imSquare.hi);
     const long double tail = (first.lo + second.lo) + (reSquare.lo + imSquare.lo);
-    return ::log1pl(second.hi + tail) / 2;
+    const long double sum = second.hi + tail;
+    // On the unit circle itself the sum is zero, and log1p(+-0) is that zero.
+    return (sum == 0 ? sum : ::log1pl(sum)) / 2;
 }

@@ -107,7 +107,11 @@ inline long double LnOfModulusBeside(long double re, long double im, long double
         return LnOfModulus(re, im);
     const long double ln = HalfLog1pOfSquaredModulusMinusOne(re, im);
     const long double phiMagnitude = std::fabs(phi);
-    if (phiMagnitude >= 0.25L && std::fabs(ln) < phiMagnitude * 0x1p-62L) return plainLn();
+    if (phiMagnitude >= 0.25L && std::fabs(ln) < phiMagnitude * 0x1p-62L)
+        // A zero ln means |z|^2 is exactly 1 (the exact sum cannot be a nonzero
+        // number that small), so the plain value is ln 1 = +0 without its call:
+        // ln(-1), ln(i), i^i.
+        return ln == 0 ? 0.0L : plainLn();
     return ln;
 }
 

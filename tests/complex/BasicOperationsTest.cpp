@@ -133,7 +133,7 @@ const ComplexCase kBasicCases[] = {
     {"Power_0_to_minus1_is_0", Power, {0, 0}, {-1, 0}, false, 0, 0, kExact},
     {"Power_0_to_i_is_0", Power, {0, 0}, {0, 1}, false, 0, 0, kExact},
     {"Power_tiny_base_to_0_is_1", Power, {kTiny, 0}, {0, 0}, false, 1, 0, kExact},
-    {"Power_i_to_i", Power, {0, 1}, {0, 1}, false, 0.2078795764L, 0},
+    {"Power_i_to_i", Power, {0, 1}, {0, 1}, false, 0.2078795764L, 0, k10, kAny, kPlus},
     {"Power_z_to_0_is_1", Power, {3, 4}, {0, 0}, false, 1, 0, kExact, kAny, kAny},
     {"Power_minus8_plus0i_cube_root", Power, {-8, 0.0L}, {1.0L / 3, 0}, false, 1, 1.7320508076L},
     {"Power_minus8_minus0i_cube_root", Power, {-8, -0.0L}, {1.0L / 3, 0}, false, 1, -1.7320508076L},
@@ -181,6 +181,10 @@ const ComplexCase kBasicCases[] = {
     {"Exponential_underflows_to_0", Exponential, {-20000, 0}, kNone, false, 0, 0, kExact},
     {"NaturalLog_minus1_plus0i", NaturalLog, {-1, 0.0L}, kNone, false, 0, kPi, kExact},
     {"NaturalLog_minus1_minus0i", NaturalLog, {-1, -0.0L}, kNone, false, 0, -kPi, kExact},
+    // On the unit circle itself the real part is ln 1, +0, without rounding residue.
+    {"NaturalLog_i", NaturalLog, {0, 1}, kNone, false, 0, kPi / 2, kExact},
+    {"NaturalLog_minus_i", NaturalLog, {0, -1}, kNone, false, 0, -kPi / 2, kExact},
+    {"NaturalLog_1_minus0i", NaturalLog, {1, -0.0L}, kNone, false, 0, -0.0L, kExact},
     {"NaturalLog_of_0_faults", NaturalLog, {0, 0}, kNone, true},
     // Near the unit circle the small real part keeps its digits.
     {"NaturalLog_1_1e_minus10i",
