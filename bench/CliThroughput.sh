@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Throughput of brevanto-cli --tsv on a stream of expressions: microseconds per
-# expression (user CPU time) and peak memory, for 10,000, 100,000 and 1,000,000
-# lines (the peak memory must not grow with the stream).
+# expression (CPU time, user and system: reading and writing are part of a
+# stream's cost) and peak memory, for 10,000, 100,000 and 1,000,000 lines (the
+# peak memory must not grow with the stream). The time is the kernel's exact
+# total (bench/ChildUsage.py); its split into user and system time is sampled
+# at clock ticks and varies by tens of percent over a run this short.
 #
 # Usage: bench/CliThroughput.sh [BUILD_DIR]   (default: build-release, built here
 #        in Release mode when it has no brevanto-cli yet)
@@ -37,16 +40,18 @@ measure() {  # measure LINES
     make_stream "$lines" "$stream"
     # The exit status is 1: the stream holds expressions that fail on purpose.
     # Anything else (a crash, a read or write failure) spoils the figure.
-    local status=0
-    LC_ALL=C /usr/bin/time -f "%U %M" -o "$work/time" "$cli" --tsv <"$stream" >"$work/out" ||
-        status=$?
+    # GNU time measures the peak memory; its own start adds a fraction of a
+    # millisecond to the time.
+    local status cpu_seconds peak_kb
+    read -r status cpu_seconds < <(LC_ALL=C /usr/bin/python3 bench/ChildUsage.py \
+        "$stream" "$work/out" /usr/bin/time -f "%M" -o "$work/time" "$cli" --tsv)
     [[ $status -le 1 ]] || { echo "brevanto-cli ended with status $status" >&2; exit 1; }
     [[ $(wc -l <"$work/out") -eq $lines ]] || { echo "wrong number of result lines" >&2; exit 1; }
     # GNU time puts a line about the non-zero exit status first.
-    read -r user_seconds peak_kb < <(tail -n 1 "$work/time")
-    awk -v s="$user_seconds" -v n="$lines" -v kb="$peak_kb" \
+    peak_kb=$(tail -n 1 "$work/time")
+    awk -v s="$cpu_seconds" -v n="$lines" -v kb="$peak_kb" \
         'BEGIN { printf "%8d lines: %.2f us per expression, peak memory %d KB\n", n, s * 1e6 / n, kb }'
-    micros[$lines]=$(awk -v s="$user_seconds" -v n="$lines" 'BEGIN { printf "%.2f", s * 1e6 / n }')
+    micros[$lines]=$(awk -v s="$cpu_seconds" -v n="$lines" 'BEGIN { printf "%.2f", s * 1e6 / n }')
     peaks[$lines]=$peak_kb
 }
 declare -A micros peaks
