@@ -11,7 +11,10 @@ TEvaluationLoop::TEvaluationLoop(const TCommandLine& line, TTextCodec codec, TOu
 
 bool TEvaluationLoop::Evaluate(std::string_view text) {
     codec_.Decode(text, latin1_);
-    EvaluateForDisplay(parser_, latin1_, display_);
+    if (tsv_)
+        EvaluateWithoutTexts(parser_, latin1_, display_);
+    else
+        EvaluateForDisplay(parser_, latin1_, display_);
     if (display_.outOfMemory) {
         outOfMemory_ = true;
         return false;

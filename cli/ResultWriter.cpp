@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <charconv>
 
+#include "component/NumberText.h"
+#include "parser/ProcessState.h"
+
 namespace {
 
 void AppendStatus(std::string& out, int status) {
     char digits[16];
     const auto result = std::to_chars(digits, digits + sizeof digits, status);
     out.append(digits, result.ptr);
-}
-
-void AppendHex(std::string& out, long double value, const THexFloatFormatter& hex) {
-    char text[THexFloatFormatter::kCapacity];
-    out.append(text, hex.Format(value, text));
 }
 
 }  // namespace
@@ -54,20 +52,28 @@ void AppendErrorLines(std::string& out, std::string_view typed, const TErrorRepo
 
 void AppendTsvLine(std::string& out, const TResultDisplay& display, const TTextCodec& codec,
                    const THexFloatFormatter& hex) {
-    AppendStatus(out, display.status);
-    out.push_back('\t');
     if (!display.hasResult) {
+        AppendStatus(out, display.status);
+        out.push_back('\t');
         codec.AppendEncoded(out, display.message);
         out.push_back('\n');
         return;
     }
-    for (const std::string* text :
-         {&display.re, &display.im, &display.modulus, &display.argumentRad, &display.argumentDeg}) {
-        codec.AppendEncoded(out, *text);
-        out.push_back('\t');
+    // The line is written into one buffer from the numbers and encoded once:
+    // five number texts, two hex forms, the status "0" and the tabs.
+    char line[5 * (kNumberTextCapacity + 1) + 2 * THexFloatFormatter::kCapacity + 4];
+    char* end = line;
+    *end++ = '0';
+    *end++ = '\t';
+    const char separator = DecimalSeparator;
+    for (const long double* number : {&display.value.Re, &display.value.Im, &display.modulusValue,
+                                      &display.argumentValue, &display.degreesValue}) {
+        end += FormatNumberText(*number, separator, end);
+        *end++ = '\t';
     }
-    AppendHex(out, display.value.Re, hex);
-    out.push_back('\t');
-    AppendHex(out, display.value.Im, hex);
-    out.push_back('\n');
+    end += hex.Format(display.value.Re, end);
+    *end++ = '\t';
+    end += hex.Format(display.value.Im, end);
+    *end++ = '\n';
+    codec.AppendEncoded(out, std::string_view(line, static_cast<std::size_t>(end - line)));
 }

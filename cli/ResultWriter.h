@@ -22,7 +22,8 @@ void AppendErrorLines(std::string& out, std::string_view typed, const TErrorRepo
                       const TTextCodec& codec);
 
 // One tab-separated line: "0", re, im, r, phi in radians, phi in degrees (the
-// window's texts, the degrees without "°"), then re and im in "%La" form; or the
-// status number and the message.
+// window's number texts, the degrees without "°", written here from the
+// display's numbers, so that EvaluateWithoutTexts suffices), then re and im in
+// "%La" form; or the status number and the message.
 void AppendTsvLine(std::string& out, const TResultDisplay& display, const TTextCodec& codec,
                    const THexFloatFormatter& hex);

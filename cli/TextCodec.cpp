@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 
 namespace {
@@ -34,7 +35,16 @@ namespace {
 bool IsContinuation(unsigned char byte) noexcept { return (byte & 0xC0U) == 0x80U; }
 
 // The index of the first byte from `at` on that is not ASCII, or the size.
+// Eight bytes at a time while none of them has its top bit set: a result line
+// is some hundred bytes of ASCII.
 std::size_t AsciiRunEnd(std::string_view text, std::size_t at) noexcept {
+    constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
+    while (text.size() - at >= sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if ((word & kTopBits) != 0) break;
+        at += sizeof word;
+    }
     while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
     return at;
 }

@@ -36,6 +36,24 @@ TResultDisplay EvaluateForDisplay(TFreeOstrelin& parser, const std::string& text
 }
 
 void EvaluateForDisplay(TFreeOstrelin& parser, const std::string& text, TResultDisplay& display) {
+    EvaluateWithoutTexts(parser, text, display);
+    if (!display.hasResult) {
+        display.re.clear();
+        display.im.clear();
+        display.modulus.clear();
+        display.argumentRad.clear();
+        display.argumentDeg.clear();
+        return;
+    }
+    const char separator = DecimalSeparator;
+    AssignNumberText(display.re, display.value.Re, separator);
+    AssignNumberText(display.im, display.value.Im, separator);
+    AssignNumberText(display.modulus, display.modulusValue, separator);
+    AssignNumberText(display.argumentRad, display.argumentValue, separator);
+    AssignNumberText(display.argumentDeg, display.degreesValue, separator);
+}
+
+void EvaluateWithoutTexts(TFreeOstrelin& parser, const std::string& text, TResultDisplay& display) {
     display.value.CopyFrom(kZeroValue);
     parser.SetExpression(text);
     int status = parser.Status();
@@ -66,20 +84,9 @@ void EvaluateForDisplay(TFreeOstrelin& parser, const std::string& text, TResultD
     else
         display.message.assign(StatusMessage(status));
     display.hasResult = status == errNone;
-    if (!display.hasResult) {
-        display.re.clear();
-        display.im.clear();
-        display.modulus.clear();
-        display.argumentRad.clear();
-        display.argumentDeg.clear();
-        return;
-    }
-    const char separator = DecimalSeparator;
-    AssignNumberText(display.re, display.value.Re, separator);
-    AssignNumberText(display.im, display.value.Im, separator);
-    AssignNumberText(display.modulus, modulus, separator);
-    AssignNumberText(display.argumentRad, argument, separator);
-    AssignNumberText(display.argumentDeg, Degrees(argument), separator);
+    display.modulusValue = display.hasResult ? modulus : 0;
+    display.argumentValue = display.hasResult ? argument : 0;
+    display.degreesValue = display.hasResult ? Degrees(argument) : 0;
 }
 
 TErrorReport ErrorReportFor(const TFreeOstrelin& parser, const TResultDisplay& display,

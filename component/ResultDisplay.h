@@ -22,6 +22,9 @@ struct TResultDisplay {
     std::string argumentRad;  // its argument in radians
     std::string argumentDeg;  // and in degrees, (argument * 180) / pi, without "°"
     // The five texts are empty when hasResult is false.
+    long double modulusValue = 0;   // the numbers behind the last three texts
+    long double argumentValue = 0;  // (0 when hasResult is false)
+    long double degreesValue = 0;
 
     // "<rad> = <deg>°", the text of the argument line.
     std::string ArgumentLine() const;
@@ -40,6 +43,11 @@ TResultDisplay EvaluateForDisplay(TFreeOstrelin& parser, const std::string& text
 // The same into an existing display, whose strings keep their capacity (no
 // allocation per request once they have grown).
 void EvaluateForDisplay(TFreeOstrelin& parser, const std::string& text, TResultDisplay& display);
+
+// The same without the five number texts, which keep what they held: for a
+// caller that writes the numbers itself (brevanto-cli --tsv builds its line
+// from them without the copies through the display's strings).
+void EvaluateWithoutTexts(TFreeOstrelin& parser, const std::string& text, TResultDisplay& display);
 
 // Where and why the request that `display` shows failed, in the text given to
 // EvaluateForDisplay (see TFreeOstrelin::ErrorStart): the component's report,

@@ -18,6 +18,9 @@ TResultDisplay MinusThreeMinusZeroI() {
     display.modulus = "3";
     display.argumentRad = "-3.14159265358979";
     display.argumentDeg = "-180";
+    display.modulusValue = 3;
+    display.argumentValue = -0xC.90FDAA22168C235p-2L;  // -pi rounded to extended
+    display.degreesValue = -180;
     return display;
 }
 

@@ -103,6 +103,19 @@ TEST(TextCodec, Utf8RoundTripsEveryLatin1Byte) {
     EXPECT_EQ(decoded, AllBytes());
 }
 
+// ASCII is passed on eight bytes at a time: a degree sign at any place of a
+// long line, also in the middle of a word and in the bytes after the last
+// whole word, is still encoded.
+TEST(TextCodec, Utf8FindsANonAsciiByteAnywhereInALine) {
+    const std::string ascii = "0\t-3\t0\t3\t-3.1415";
+    for (std::size_t at = 0; at <= ascii.size(); ++at) {
+        const std::string latin1 = ascii.substr(0, at) + "\xB0" + ascii.substr(at);
+        std::string out;
+        TTextCodec(true).AppendEncoded(out, latin1);
+        EXPECT_EQ(out, ascii.substr(0, at) + "\xC2\xB0" + ascii.substr(at)) << "at " << at;
+    }
+}
+
 TEST(TextCodec, Utf8EncodesTheDegreeSign) {
     std::string out;
     TTextCodec(true).AppendEncoded(out, "180\xB0");
