@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "complex/ExtendedBits.h"
+
 namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
@@ -21,14 +23,9 @@ std::size_t AppendDecimal(char* out, unsigned value) {
 }  // namespace
 
 std::size_t THexFloatFormatter::Format(long double value, char* buffer) const noexcept {
-    // The 80-bit format: bytes 0-7 the significand with its explicit leading
-    // bit, bytes 8-9 the sign and the biased exponent.
-    unsigned char bytes[10];
-    std::memcpy(bytes, &value, sizeof bytes);
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    std::memcpy(&significand, bytes, sizeof significand);
-    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
+    const TExtendedBits bits = BitsOf(value);
+    const std::uint64_t significand = bits.mantissa;
+    const std::uint16_t signAndExponent = bits.signAndExponent;
     const bool negative = (signAndExponent & 0x8000) != 0;
     const int biasedExponent = signAndExponent & 0x7FFF;
 

@@ -3,9 +3,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "complex/ErrorFreeSteps.h"
+#include "complex/ExtendedBits.h"
 
 namespace {
 
@@ -16,10 +16,7 @@ constexpr int kLargestPowerExponent = 16000;
 // The binary exponent e of a normal x, x in [2^e, 2^(e+1)), read from its bits;
 // denormals, zero, infinities and NaN give INT32_MIN, which no caller accepts.
 int BinaryExponent(long double x) noexcept {
-    std::uint16_t signAndExponent;
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + 8,
-                sizeof signAndExponent);
-    const int biased = signAndExponent & 0x7fff;
+    const int biased = BitsOf(x).signAndExponent & 0x7fff;
     if (biased == 0 || biased == 0x7fff) return INT32_MIN;
     return biased - 16383;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "complex/ExtendedBits.h"
 #include "parser/PowersOfTen.h"
 #include "parser/ProcessState.h"
 
@@ -173,26 +174,7 @@ std::uint32_t ScaleWide(std::uint64_t mantissa, int binaryExponent, int scale,
 // exponent e (value = m * 2^e) are scaled by 10^s so that floor(value * 10^s)
 // has 19 or 20 digits, then rounded to 18 digits to nearest, ties to even, as
 // the C library's conversion rounds. Returns false outside the exponent range.
-// The 80-bit format: bytes 0-7 the mantissa with its explicit leading bit,
-// bytes 8-9 the sign and the biased exponent. The bytes are read once per
-// number: reading them right after the x87 unit stored the value stalls until
-// the store completes.
-struct TExtendedBits {
-    std::uint64_t mantissa;
-    std::uint16_t signAndExponent;
-};
-
-TExtendedBits BitsOf(long double value) noexcept {
-    unsigned char bytes[10];
-    std::memcpy(bytes, &value, sizeof bytes);
-    TExtendedBits bits;
-    std::memcpy(&bits.mantissa, bytes, sizeof bits.mantissa);
-    std::memcpy(&bits.signAndExponent, bytes + 8, sizeof bits.signAndExponent);
-    return bits;
-}
-
-// The expansion of the magnitude of a value given by its bits (the sign is
-// ignored).
+// The sign of the bits is ignored.
 bool ExpandExactly(TExtendedBits bits, TDecimalExpansion& expansion) noexcept {
     const std::uint64_t mantissa = bits.mantissa;
     const int leadExponent = (bits.signAndExponent & 0x7FFF) - 16383;

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
+#include "complex/ExtendedBits.h"
 #include "parser/PowersOfTen.h"
 
 namespace {
@@ -35,11 +35,7 @@ constexpr std::array<long double, ExactPowerLimit + 1> ExactPowersOfTen = [] {
 // the integer and the store of the result.
 void StoreInteger(std::uint64_t n, long double& value) noexcept {
     const int shift = std::countl_zero(n);
-    const std::uint64_t mantissa = n << shift;
-    const auto signAndExponent = static_cast<std::uint16_t>(16383 + 63 - shift);
-    auto* bytes = reinterpret_cast<unsigned char*>(&value);
-    std::memcpy(bytes, &mantissa, sizeof mantissa);
-    std::memcpy(bytes + sizeof mantissa, &signAndExponent, sizeof signAndExponent);
+    StoreBits(value, static_cast<std::uint16_t>(16383 + 63 - shift), n << shift);
 }
 
 bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
@@ -78,7 +74,7 @@ bool ReadNumber(std::string_view text, char separator, long double& value) {
     // is below 2^64 and exact, whatever leading or trailing zeros it has.
     if (at == text.size() && at != 0 && at <= 19) {
         if (integerValue == 0)
-            std::memset(&value, 0, sizeof value);
+            StoreZero(value);
         else
             StoreInteger(integerValue, value);
         return true;
@@ -118,8 +114,8 @@ bool ReadNumber(std::string_view text, char separator, long double& value) {
     };
     while (first < last && digitAt(first) == '0') ++first;
     if (first == last) {
-        // '0', '.', '0.000E7': no significant digit. +0 is all zero bytes.
-        std::memset(&value, 0, sizeof value);
+        // '0', '.', '0.000E7': no significant digit.
+        StoreZero(value);
         return true;
     }
     long long scale =

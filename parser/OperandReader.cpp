@@ -1,23 +1,11 @@
 #include "parser/OperandReader.h"
 
-#include <cstring>
-
+#include "complex/ExtendedBits.h"
 #include "parser/NumberReader.h"
 #include "parser/ProcessState.h"
 #include "parser/StatusCodes.h"
 
 namespace {
-
-// part := the extended number of these bits, written as bytes: the parts of an
-// operand go straight into the code item, without an x87 load and store each.
-void StoreBits(long double& part, std::uint16_t signAndExponent, std::uint64_t mantissa) noexcept {
-    auto* bytes = reinterpret_cast<unsigned char*>(&part);
-    std::memcpy(bytes, &mantissa, sizeof mantissa);
-    std::memcpy(bytes + sizeof mantissa, &signAndExponent, sizeof signAndExponent);
-}
-
-// part := +0, whose bytes are all zero.
-void StoreZero(long double& part) noexcept { std::memset(&part, 0, sizeof part); }
 
 constexpr std::uint16_t kPiExponent = 0x4000;
 constexpr std::uint64_t kPiMantissa = 0xC90FDAA22168C235;
@@ -32,7 +20,6 @@ constexpr std::uint64_t kEulerMantissa = 0x93C467E37DB09F3F;
 }  // namespace
 
 long double ExtendedFromBits(std::uint16_t signAndExponent, std::uint64_t mantissa) noexcept {
-    static_assert(sizeof(long double) >= 10, "long double must be the x87 extended format");
     long double value = 0;
     StoreBits(value, signAndExponent, mantissa);
     return value;
@@ -49,7 +36,8 @@ void ReadOperand(std::string_view text, int& status, TComplex& value) {
         value.SetValue(0, 0);
     };
     // The parts are written one by one, as bytes wherever the value is known
-    // bit for bit; the other part of a real or imaginary number is +0.
+    // bit for bit (straight into the code item, without an x87 load and store
+    // each); the other part of a real or imaginary number is +0.
     const auto constant = [&value](std::uint16_t signAndExponent, std::uint64_t mantissa) {
         StoreBits(value.Re, signAndExponent, mantissa);
         StoreZero(value.Im);

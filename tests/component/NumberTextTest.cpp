@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "complex/ExtendedBits.h"
 #include "component/NumberText.h"
 #include "parser/ProcessState.h"
 
@@ -121,12 +122,9 @@ TEST(NumberText, ClassesAgreeWithFpclassifyOnEveryEncoding) {
     for (const int sign : {0, 0x8000}) {
         for (const std::uint16_t exponent : exponents) {
             for (const std::uint64_t mantissa : mantissas) {
-                unsigned char bytes[sizeof(long double)] = {};
                 const auto signAndExponent = static_cast<std::uint16_t>(sign | exponent);
-                std::memcpy(bytes, &mantissa, sizeof mantissa);
-                std::memcpy(bytes + sizeof mantissa, &signAndExponent, sizeof signAndExponent);
-                long double value;
-                std::memcpy(&value, bytes, sizeof value);
+                long double value = 0;
+                StoreBits(value, signAndExponent, mantissa);
                 const std::string text = NumberText(value, '.');
                 SCOPED_TRACE(std::to_string(signAndExponent) + " " + std::to_string(mantissa) +
                              ": " + text);
