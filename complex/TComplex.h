@@ -189,3 +189,8 @@ public:
     // poles, where the composition faults as for ArTanh.
     void ArCoth();
 };
+
+// 0 + 0i as a constant, for CopyFrom: a copy of bytes where SetValue(0, 0) would
+// take two x87 stores (operand stack slots, stacked operator items, a display's
+// value before an evaluation).
+inline constexpr TComplex kComplexZero{};

@@ -9,9 +9,6 @@
 
 namespace {
 
-// 0 + 0i, copied as bytes rather than stored part by part through the x87 unit.
-constinit const TComplex kZeroValue;
-
 // (argument * 180) / pi, each step rounded to extended, multiplication first,
 // with pi rounded to extended (the constant PI of expressions): this order gives
 // exactly 180 for the argument pi of -1. Do not fold it into one factor 180 / pi.
@@ -54,7 +51,7 @@ void EvaluateForDisplay(TFreeOstrelin& parser, const std::string& text, TResultD
 }
 
 void EvaluateWithoutTexts(TFreeOstrelin& parser, const std::string& text, TResultDisplay& display) {
-    display.value.CopyFrom(kZeroValue);
+    display.value.CopyFrom(kComplexZero);
     parser.SetExpression(text);
     int status = parser.Status();
     if (status == errNone) {

@@ -15,10 +15,6 @@ namespace {
 // The characters the translator acts on; everything else is operand text.
 constexpr TCharSet SpecialChars("\"()*+-/\\^|~");
 
-// (0, 0), copied into every stacked operator and function item. Constant, so
-// that no compilation spends x87 stores on making a zero of its own.
-constinit const TComplex ZeroValue;
-
 // The deepest nesting level whose priorities still fit the 16-bit Priority.
 constexpr int MaxLevel = std::numeric_limits<std::uint16_t>::max() - RankFunction;
 
@@ -219,7 +215,7 @@ void TCompilation::PushOperator(std::uint8_t kind, int priority, std::uint8_t op
     item.Kind = kind;
     item.Priority = static_cast<std::uint16_t>(priority);
     item.OpCode = opCode;
-    item.Operand.CopyFrom(ZeroValue);
+    item.Operand.CopyFrom(kComplexZero);
     sources_.items[static_cast<std::size_t>(t_ - 1)] = SiteAtI();
 }
 
