@@ -115,6 +115,12 @@ inline long double LnOfModulusBeside(long double re, long double im, long double
     return ln;
 }
 
+// The same for a caller without the plain value, which is computed only if
+// needed (in [0.25, 2) LnOfModulus is the plain RealLn(Modulus)).
+inline long double LnOfModulusBeside(long double re, long double im, long double phi) noexcept {
+    return LnOfModulusBeside(re, im, phi, [re, im] { return LnOfModulus(re, im); });
+}
+
 // self ^ Z with Z * ln self carried as rounded values and their errors, for
 // NeedsCarriedExponent's region; the parts go to outRe and outIm.
 void PowerWithCarriedExponent(long double re, long double im, long double ln, long double phi,
@@ -213,11 +219,10 @@ inline long double LnForPower(long double re, long double im, long double phi) n
     // [0.64, 1.56] (the modulus in [0.8, 1.249], its logarithm within 0.224 of
     // 0) that logarithm is certainly below 0.25, and it is only the near-unit
     // form's rare fallback: it is taken only if that form asks for it.
-    const long double larger = Larger(re, im);
-    if (larger >= 0.25L && larger < 2) {
+    // (Parts below 2 square without overflow.)
+    if (Larger(re, im) < 2) {
         const long double squared = re * re + im * im;
-        if (squared >= 0.64L && squared <= 1.56L)
-            return LnOfModulusBeside(re, im, phi, [re, im] { return RealLn(Modulus(re, im)); });
+        if (squared >= 0.64L && squared <= 1.56L) return LnOfModulusBeside(re, im, phi);
     }
     const long double ln = LnOfModulus(re, im);
     return std::fabs(ln) < 0.25L ? LnOfModulusBeside(re, im, phi, [ln] { return ln; }) : ln;
@@ -377,8 +382,7 @@ void TComplex::NaturalLog() {
     const long double phi = Argument();
     const long double re = Re;
     const long double im = Im;
-    const long double ln =
-        LnOfModulusBeside(re, im, phi, [re, im] { return RealLn(Modulus(re, im)); });
+    const long double ln = LnOfModulusBeside(re, im, phi);
     SetValue(ln, phi);
     fpfault::Check();
 }
