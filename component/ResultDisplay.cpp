@@ -81,9 +81,10 @@ void EvaluateWithoutTexts(TFreeOstrelin& parser, const std::string& text, TResul
     else
         display.message.assign(StatusMessage(status));
     display.hasResult = status == errNone;
-    display.modulusValue = display.hasResult ? modulus : 0;
-    display.argumentValue = display.hasResult ? argument : 0;
-    display.degreesValue = display.hasResult ? Degrees(argument) : 0;
+    // Both stay 0 unless the result has its modulus, and Degrees(0) is 0.
+    display.modulusValue = modulus;
+    display.argumentValue = argument;
+    display.degreesValue = Degrees(argument);
 }
 
 TErrorReport ErrorReportFor(const TFreeOstrelin& parser, const TResultDisplay& display,

@@ -67,6 +67,9 @@ TEST_F(ResultDisplayTest, CopiesTheValueBitForBit) {
     expected.Sin();
     EXPECT_TRUE(SameBits(display.value.Re, expected.Re));
     EXPECT_TRUE(SameBits(display.value.Im, expected.Im));
+    // So do the modulus and the argument behind their texts.
+    EXPECT_TRUE(SameBits(display.modulusValue, expected.Absolute()));
+    EXPECT_TRUE(SameBits(display.argumentValue, expected.Argument()));
 
     // The sign of a zero part survives in the value although the text shows "0".
     const TResultDisplay conjugate = EvaluateForDisplay(parser, "cc(3)");
@@ -110,6 +113,10 @@ TEST_F(ResultDisplayTest, ShowsTheMessageAlone) {
         EXPECT_EQ(display.modulus, "");
         EXPECT_EQ(display.argumentRad, "");
         EXPECT_EQ(display.argumentDeg, "");
+        // The numbers behind the texts do not keep the earlier success's either.
+        EXPECT_EQ(display.modulusValue, 0);
+        EXPECT_EQ(display.argumentValue, 0);
+        EXPECT_EQ(display.degreesValue, 0);
     }
 }
 
