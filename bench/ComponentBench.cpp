@@ -1,11 +1,14 @@
 // The component as the main window uses it: one-shot (SetExpression, then
-// GetValue, as on every Enter) and repeated GetValue on a parsed text.
+// GetValue, as on every Enter) and repeated GetValue on a parsed text; and the
+// number text of a result part, five of which every shown result needs.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
 
 #include "BenchComponent.h"
 #include "BenchTexts.h"
+#include "component/NumberText.h"
 #include "parser/StatusCodes.h"
 
 namespace {
@@ -32,5 +35,21 @@ BENCHMARK_CAPTURE(BM_OneShot, Long, benchtexts::kLong);
 BENCHMARK_CAPTURE(BM_RepeatedGetValue, Short, benchtexts::kShort);
 BENCHMARK_CAPTURE(BM_RepeatedGetValue, Medium, benchtexts::kMedium);
 BENCHMARK_CAPTURE(BM_RepeatedGetValue, Long, benchtexts::kLong);
+
+// Parts of results as they come: of ordinary size, small, large, integral.
+void BM_NumberText(benchmark::State& state) {
+    const std::array<long double, 6> values = {
+        -7.619231720321410611L, 0.7071067811865475244L, 1.0e-7L / 3, 6.02214076e23L, 1024, -0.2L};
+    char buffer[kNumberTextCapacity];
+    std::size_t index = 0;
+    for (auto _ : state) {
+        long double value = values[index];
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(FormatNumberText(value, '.', buffer));
+        benchmark::ClobberMemory();
+        index = index + 1 == values.size() ? 0 : index + 1;
+    }
+}
+BENCHMARK(BM_NumberText);
 
 }  // namespace

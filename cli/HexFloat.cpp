@@ -22,7 +22,7 @@ std::size_t AppendDecimal(char* out, unsigned value) {
 
 }  // namespace
 
-std::size_t THexFloatFormatter::Format(long double value, char* buffer) const noexcept {
+std::size_t THexFloatFormatter::Format(const long double& value, char* buffer) const noexcept {
     const TExtendedBits bits = BitsOf(value);
     const std::uint64_t significand = bits.mantissa;
     const std::uint16_t signAndExponent = bits.signAndExponent;

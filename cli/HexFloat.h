@@ -14,5 +14,5 @@ public:
     static constexpr std::size_t kCapacity = 40;
 
     // Writes the text into buffer (kCapacity chars, zero-terminated); returns its length.
-    std::size_t Format(long double value, char* buffer) const noexcept;
+    std::size_t Format(const long double& value, char* buffer) const noexcept;
 };

@@ -170,12 +170,24 @@ std::uint32_t ScaleWide(std::uint64_t mantissa, int binaryExponent, int scale,
     return lastDigit;
 }
 
+// 18 significant decimal digits as one integer, 10^17 <= digits < 10^18, with
+// the value 0.digits x 10^exponent. The digits stay an integer until they are
+// written out: as a byte array they were packed into two 64-bit words and
+// copied with a 128-bit load that waits for both stores, which cost as much as
+// the expansion itself.
+struct TDigits18 {
+    std::uint64_t digits;
+    int exponent;
+};
+
+constexpr std::uint64_t kTenToThe18 = 1000000000000000000ULL;
+
 // The exact expansion of a positive normal value: its 64-bit mantissa m and
 // exponent e (value = m * 2^e) are scaled by 10^s so that floor(value * 10^s)
 // has 19 or 20 digits, then rounded to 18 digits to nearest, ties to even, as
 // the C library's conversion rounds. Returns false outside the exponent range.
 // The sign of the bits is ignored.
-bool ExpandExactly(TExtendedBits bits, TDecimalExpansion& expansion) noexcept {
+bool ExpandExactly(TExtendedBits bits, TDigits18& expansion) noexcept {
     const std::uint64_t mantissa = bits.mantissa;
     const int leadExponent = (bits.signAndExponent & 0x7FFF) - 16383;
     if (leadExponent < kExactMinExponent || leadExponent > kExactMaxExponent) return false;
@@ -198,7 +210,7 @@ bool ExpandExactly(TExtendedBits bits, TDecimalExpansion& expansion) noexcept {
     } else {
         roundDigit = ScaleWide(mantissa, binaryExponent, scale, digits, lost);
     }
-    const bool twentyDigits = digits >= 1000000000000000000ULL;
+    const bool twentyDigits = digits >= kTenToThe18;
     if (twentyDigits) {
         lost = lost || roundDigit != 0;
         roundDigit = static_cast<std::uint32_t>(digits % 10);
@@ -206,40 +218,28 @@ bool ExpandExactly(TExtendedBits bits, TDecimalExpansion& expansion) noexcept {
     }
     if (roundDigit > 5 || (roundDigit == 5 && (lost || (digits & 1) != 0))) ++digits;
     int exponent = estimate + (twentyDigits ? 2 : 1);
-    if (digits == 1000000000000000000ULL) {
+    if (digits == kTenToThe18) {
         digits /= 10;
         ++exponent;
     }
-    // Three groups of six digits, each taken apart two digits at a time: three
-    // short chains of dependent divisions instead of one of eighteen.
-    const std::uint32_t groups[3] = {static_cast<std::uint32_t>(digits / 1000000000000ULL),
-                                     static_cast<std::uint32_t>(digits / 1000000 % 1000000),
-                                     static_cast<std::uint32_t>(digits % 1000000)};
-    for (int group = 0; group < 3; ++group) {
-        std::uint32_t value = groups[group];
-        for (int pair = 2; pair >= 0; --pair) {
-            const std::uint32_t twoDigits = value % 100;
-            value /= 100;
-            expansion.digits[group * 6 + pair * 2] = static_cast<char>(twoDigits / 10);
-            expansion.digits[group * 6 + pair * 2 + 1] = static_cast<char>(twoDigits % 10);
-        }
-    }
-    expansion.exponent = exponent;
+    expansion = {digits, exponent};
     return true;
 }
 
 // The expansion by the C library's correctly rounded "%.17Le" (one digit before
 // the point, 17 after). Only the digits and the exponent are taken: the point
 // between them is the locale's and may be any character, or several bytes.
-TDecimalExpansion ExpandByLibrary(long double magnitude) noexcept {
+TDigits18 ExpandByLibrary(long double magnitude) noexcept {
     char text[64];
     std::snprintf(text, sizeof text, "%.17Le", magnitude);
-    TDecimalExpansion expansion{};
+    TDigits18 expansion{0, 0};
     const char* p = text;
     int count = 0;
     for (; *p != '\0' && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9' && count < kExpandedDigits)
-            expansion.digits[count++] = static_cast<char>(*p - '0');
+        if (*p >= '0' && *p <= '9' && count < kExpandedDigits) {
+            expansion.digits = expansion.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+            ++count;
+        }
     }
     int exponent = 0;
     bool negative = false;
@@ -251,18 +251,58 @@ TDecimalExpansion ExpandByLibrary(long double magnitude) noexcept {
     return expansion;
 }
 
+TDigits18 Expand(TExtendedBits bits, long double magnitude) noexcept {
+    TDigits18 expansion;
+    if (!ExpandExactly(bits, expansion)) expansion = ExpandByLibrary(magnitude);
+    return expansion;
+}
+
 }  // namespace
 
 TDecimalExpansion ExpandTo18Digits(long double magnitude) noexcept {
+    const TDigits18 integral = Expand(BitsOf(magnitude), magnitude);
     TDecimalExpansion expansion;
-    if (!ExpandExactly(BitsOf(magnitude), expansion)) expansion = ExpandByLibrary(magnitude);
+    std::uint64_t rest = integral.digits;
+    for (int i = kExpandedDigits - 1; i >= 0; --i) {
+        expansion.digits[i] = static_cast<char>(rest % 10);
+        rest /= 10;
+    }
+    expansion.exponent = integral.exponent;
     return expansion;
 }
 
 namespace {
 
+constexpr std::uint64_t kTenToThe15 = 1000000000000000ULL;
+
+// "00" to "99", two characters each.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The 15 digits of a value below 10^15, leading zeros included: as two halves
+// of 32 bits, two digits at a time, from the right.
+void WriteFifteenDigits(std::uint64_t value, char* digits) noexcept {
+    std::uint32_t high = static_cast<std::uint32_t>(value / 100000000);  // 7 digits
+    std::uint32_t low = static_cast<std::uint32_t>(value % 100000000);   // 8 digits
+    for (int position = 13; position >= 7; position -= 2) {
+        std::memcpy(digits + position, &kDigitPairs[2 * (low % 100)], 2);
+        low /= 100;
+    }
+    for (int position = 5; position >= 1; position -= 2) {
+        std::memcpy(digits + position, &kDigitPairs[2 * (high % 100)], 2);
+        high /= 100;
+    }
+    digits[0] = static_cast<char>('0' + high);
+}
+
 char* WriteDigits(char* out, const char* digits, int count) noexcept {
-    for (int i = 0; i < count; ++i) *out++ = static_cast<char>('0' + digits[i]);
+    for (int i = 0; i < count; ++i) *out++ = digits[i];
     return out;
 }
 
@@ -307,7 +347,8 @@ int ClassOf(TExtendedBits bits) noexcept {
 
 }  // namespace
 
-std::size_t FormatNumberText(long double value, char decimalSeparator, char* buffer) noexcept {
+std::size_t FormatNumberText(const long double& value, char decimalSeparator,
+                             char* buffer) noexcept {
     // The sign from the bits: std::signbit compiles to fxam and a read of the
     // x87 status word, which costs about as much as the whole expansion.
     const TExtendedBits bits = BitsOf(value);
@@ -328,32 +369,28 @@ std::size_t FormatNumberText(long double value, char decimalSeparator, char* buf
 
     char* out = buffer;
     if (negative) *out++ = '-';
-    TDecimalExpansion x;
-    if (!ExpandExactly(bits, x)) x = ExpandByLibrary(std::fabs(value));
+    const TDigits18 x = Expand(bits, std::fabs(value));
 
     // Rounding twice is intended: first to 18 digits, then half up at the 16th
     // digit of that expansion. A value just below a half at the 16th digit can
     // thereby round up; correct rounding to 15 digits would not do that.
-    if (x.digits[kShownDigits] >= 5) {
-        int i = kShownDigits - 1;
-        while (i >= 0 && x.digits[i] == 9) x.digits[i--] = 0;
-        if (i >= 0) {
-            ++x.digits[i];
-        } else {
-            // 999...9|5 carries into a new leading digit: 0.1 x 10^(E+1).
-            x.digits[0] = 1;
-            ++x.exponent;
-        }
+    std::uint64_t shown = x.digits / 1000;
+    int e = x.exponent;
+    if (x.digits % 1000 >= 500 && ++shown == kTenToThe15) {
+        // 999...9|5 carries into a new leading digit: 0.1 x 10^(E+1).
+        shown = kTenToThe15 / 10;
+        ++e;
     }
+    char digits[kShownDigits];
+    WriteFifteenDigits(shown, digits);
     int count = kShownDigits;
-    while (count > 1 && x.digits[count - 1] == 0) --count;
+    while (count > 1 && digits[count - 1] == '0') --count;
 
-    const int e = x.exponent;
     if (e > 15 || e < -3) {
-        out = WriteDigits(out, x.digits, 1);
+        *out++ = digits[0];
         if (count > 1) {
             *out++ = decimalSeparator;
-            out = WriteDigits(out, x.digits + 1, count - 1);
+            out = WriteDigits(out, digits + 1, count - 1);
         }
         *out++ = 'E';
         out = WriteExponent(out, e - 1);
@@ -361,13 +398,13 @@ std::size_t FormatNumberText(long double value, char decimalSeparator, char* buf
         *out++ = '0';
         *out++ = decimalSeparator;
         for (int i = 0; i < -e; ++i) *out++ = '0';
-        out = WriteDigits(out, x.digits, count);
+        out = WriteDigits(out, digits, count);
     } else {
         // 1 <= e <= 15: the integer part has e digits, padded with zeros.
-        for (int i = 0; i < e; ++i) *out++ = i < count ? static_cast<char>('0' + x.digits[i]) : '0';
+        for (int i = 0; i < e; ++i) *out++ = i < count ? digits[i] : '0';
         if (count > e) {
             *out++ = decimalSeparator;
-            out = WriteDigits(out, x.digits + e, count - e);
+            out = WriteDigits(out, digits + e, count - e);
         }
     }
     return static_cast<std::size_t>(out - buffer);

@@ -37,8 +37,11 @@ TDecimalExpansion ExpandTo18Digits(long double magnitude) noexcept;
 inline constexpr std::size_t kNumberTextCapacity = 32;
 
 // Writes the text into buffer, which holds at least kNumberTextCapacity chars,
-// without a terminating zero; returns its length.
-std::size_t FormatNumberText(long double value, char decimalSeparator, char* buffer) noexcept;
+// without a terminating zero; returns its length. The value is taken by
+// reference because only its bytes are read: a copy made by value goes through
+// the x87 unit, and reading the bytes of that 80-bit store waits for it.
+std::size_t FormatNumberText(const long double& value, char decimalSeparator,
+                             char* buffer) noexcept;
 
 std::string NumberText(long double value, char decimalSeparator);
 std::string NumberText(long double value);
