@@ -218,9 +218,9 @@ void TComplex::ArSinh() {
         fpfault::Begin();
         const long double ax = std::fabs(Re);
         const long double ay = std::fabs(Im);
-        const AsinAcosParts parts = AsinAcosFirstQuadrant(ay, ax);
+        const AsinAcosParts parts = AsinAcosFirstQuadrant(ay, ax, TInverseAngle::kAsin);
         long double re = std::copysign(parts.im, Re == 0 ? Im : Re);
-        long double im = std::copysign(parts.asinRe, Im);
+        long double im = std::copysign(parts.re, Im);
         if (Im == 0) im = 0;
         if (Re == 0 && ay <= 1) re = 0;
         SetValue(re, im);
@@ -246,15 +246,15 @@ void TComplex::ArCosh() {
         fpfault::Begin();
         const long double ax = std::fabs(Re);
         const long double ay = std::fabs(Im);
-        const AsinAcosParts parts = AsinAcosFirstQuadrant(ax, ay);
+        const AsinAcosParts parts = AsinAcosFirstQuadrant(ax, ay, TInverseAngle::kAcos);
         long double re;
         long double im;
         if (!std::signbit(Re)) {
             re = parts.im;
-            im = std::copysign(parts.acosRe, Im);
+            im = std::copysign(parts.re, Im);
         } else {
             re = -parts.im;
-            im = std::copysign((kPi - parts.acosRe) + kPiLow, -Im);
+            im = std::copysign((kPi - parts.re) + kPiLow, -Im);
         }
         if (Im == 0) {
             if (Re <= -1) im = kPi;

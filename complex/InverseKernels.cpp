@@ -4,6 +4,7 @@
 
 #include "complex/ErrorFreeSteps.h"
 #include "complex/ExtendedConstants.h"
+#include "complex/RealFunctions.h"
 
 namespace {
 
@@ -22,6 +23,12 @@ long double LnModulus(long double u, long double v) noexcept {
     return std::log(std::hypot(u, v));
 }
 
+// hypot(a, b) for b >= 0: on the real axis (b = 0) it is |a| exactly, as the
+// C standard has it, without the library's call.
+long double Hypot(long double a, long double b) noexcept {
+    return b == 0 ? std::fabs(a) : std::hypot(a, b);
+}
+
 // ln(1 + t) for t >= 0 within about 2.3 units of the last place. Below 0.2 the
 // library's log1pl is within 1.5 units; above it is off by up to 4.4, so there
 // 1 + t is taken as a rounded sum and its exact error: ln of the sum, and the
@@ -34,7 +41,9 @@ long double Log1p(long double t) noexcept {
 
 }  // namespace
 
-AsinAcosParts AsinAcosFirstQuadrant(const long double& u, const long double& v) noexcept {
+AsinAcosParts AsinAcosFirstQuadrant(const long double& u, const long double& v,
+                                    TInverseAngle angle) noexcept {
+    const bool asin = angle == TInverseAngle::kAsin;
     if (u < kSmall && v < kSmall) {
         // asin z = z + z^3/6 + O(z^5), acos z = pi/2 - asin z; the cubic term
         // as a relative correction of each part, so that a tiny part keeps its
@@ -42,21 +51,21 @@ AsinAcosParts AsinAcosFirstQuadrant(const long double& u, const long double& v) 
         const long double uu = u * u;
         const long double vv = v * v;
         const long double re = u + u * ((uu - 3 * vv) / 6);
-        return {re, kHalfPi - re, v + v * ((3 * uu - vv) / 6)};
+        return {asin ? re : kHalfPi - re, v + v * ((3 * uu - vv) / 6)};
     }
     if (u >= kHuge || v >= kHuge) {
         // acos z = -i ln(2z) + O(1/z^2) in the first quadrant.
         const long double lnModulus = LnModulus(u, v);
-        return {std::atan2(u, v), std::atan2(v, u), lnModulus + kLn2};
+        return {asin ? std::atan2(u, v) : std::atan2(v, u), lnModulus + kLn2};
     }
     // |z + 1| and |z - 1| and their mean A >= 1. u +- 1 is rounded unless u lies
     // between 1/2 and 2; its rounding error e moves the modulus by about
     // e (u +- 1) / modulus, which is added back.
     const ExtendedPair uPlus1 = TwoSum(u, 1);
     const ExtendedPair uMinus1 = TwoSum(u, -1);
-    const long double r0 = std::hypot(uPlus1.hi, v);
+    const long double r0 = Hypot(uPlus1.hi, v);
     const long double r = r0 + uPlus1.lo * (uPlus1.hi / r0);
-    const long double s0 = std::hypot(uMinus1.hi, v);
+    const long double s0 = Hypot(uMinus1.hi, v);
     const long double s = s0 == 0 ? s0 : s0 + uMinus1.lo * (uMinus1.hi / s0);
     const long double a = 0.5L * r + 0.5L * s;
     // The cosine of asinRe, sqrt(A^2 - u^2), from the differences r - (u + 1)
@@ -69,8 +78,7 @@ AsinAcosParts AsinAcosFirstQuadrant(const long double& u, const long double& v) 
     else
         cosine = v * std::sqrt(0.5L * ((a + u) / (r + (u + 1)) + (a + u) / (s + (u - 1))));
     AsinAcosParts parts;
-    parts.asinRe = std::atan2(u, cosine);
-    parts.acosRe = std::atan2(cosine, u);
+    parts.re = asin ? RealAtan2(u, cosine) : RealAtan2(cosine, u);
     if (u < 1 && v < 0x1p-8000L) {
         // v^2 underflows; A - 1 = v^2 / (2 (1 - u^2)) to first order.
         parts.im = v / std::sqrt((1 - u) * (1 + u));

@@ -9,13 +9,15 @@
 
 // asin(u + iv) = asinRe + i im and acos(u + iv) = acosRe - i im for u, v >= 0:
 // asinRe and acosRe in [0, pi/2], im = ln(A + sqrt(A^2 - 1)) >= 0, where A is
-// the mean of |z + 1| and |z - 1|.
+// the mean of |z + 1| and |z - 1|. Only the angle asked for is computed (each
+// is an arctangent of its own).
+enum class TInverseAngle { kAsin, kAcos };
 struct AsinAcosParts {
-    long double asinRe;
-    long double acosRe;
+    long double re;  // asinRe or acosRe, as asked
     long double im;
 };
-AsinAcosParts AsinAcosFirstQuadrant(const long double& u, const long double& v) noexcept;
+AsinAcosParts AsinAcosFirstQuadrant(const long double& u, const long double& v,
+                                    TInverseAngle angle) noexcept;
 
 // atanh(x + iy) for x, y >= 0: re = ln(|1 + z|^2 / |1 - z|^2) / 4 >= 0, and the
 // angle of (1 + z) / (1 - z) as the pair atan2(num, den), num >= 0, scaled
