@@ -251,9 +251,11 @@ TDigits18 ExpandByLibrary(long double magnitude) noexcept {
     return expansion;
 }
 
-TDigits18 Expand(TExtendedBits bits, long double magnitude) noexcept {
+// The expansion of |value|, whose bits are given. The magnitude is formed only
+// for the library: loading the value into the x87 unit waits for its store.
+TDigits18 Expand(TExtendedBits bits, const long double& value) noexcept {
     TDigits18 expansion;
-    if (!ExpandExactly(bits, expansion)) expansion = ExpandByLibrary(magnitude);
+    if (!ExpandExactly(bits, expansion)) expansion = ExpandByLibrary(std::fabs(value));
     return expansion;
 }
 
@@ -369,7 +371,7 @@ std::size_t FormatNumberText(const long double& value, char decimalSeparator,
 
     char* out = buffer;
     if (negative) *out++ = '-';
-    const TDigits18 x = Expand(bits, std::fabs(value));
+    const TDigits18 x = Expand(bits, value);
 
     // Rounding twice is intended: first to 18 digits, then half up at the 16th
     // digit of that expansion. A value just below a half at the 16th digit can
