@@ -53,6 +53,9 @@ inline Hyperbolic HyperbolicOf(long double x) noexcept {
 // The squares are split into exact pairs and summed with -1 by exact steps, so
 // the argument of log1p is right to about 2^-128 even where it cancels.
 inline long double HalfLog1pOfSquaredModulusMinusOne(long double re, long double im) noexcept {
+    // The four unit points of the axes (ln(-1), ln(i), i^i, (-1)^z) give the
+    // exact sum +0 below; they are answered without the exact squares.
+    if ((im == 0 && std::fabs(re) == 1) || (re == 0 && std::fabs(im) == 1)) return 0;
     const ExtendedPair reSquare = TwoProduct(re, re);
     const ExtendedPair imSquare = TwoProduct(im, im);
     const ExtendedPair first = TwoSum(reSquare.hi, -1.0L);

@@ -297,14 +297,13 @@ void TComplex::Reciprocal() {
 }
 
 void TComplex::Divide(const TComplex& z) {
-    // Self times the reciprocal of Z, which is left in ComplexScratch: the steps
-    // of CopyFrom, Reciprocal and Multiply on ComplexScratch, written out so that
-    // the flags are tested once. Z's parts are read before ComplexScratch (which
-    // Z may be) is written.
+    // Self times the reciprocal of Z: the steps of CopyFrom, Reciprocal and
+    // Multiply on a work value, written out so that the flags are tested once and
+    // the reciprocal stays in registers. ComplexScratch, which Z may be, is not
+    // written: its value between operations means nothing.
     fpfault::Begin();
     long double sr, si;
     ReciprocalParts(z.Re, z.Im, sr, si);
-    ComplexScratch->SetValue(sr, si);
     const long double re = Re * sr - Im * si;
     const long double im = Re * si + Im * sr;
     SetValue(re, im);
