@@ -4,7 +4,10 @@
 # stream's cost) and peak memory, for 10,000, 100,000 and 1,000,000 lines (the
 # peak memory must not grow with the stream). The time is the kernel's exact
 # total (bench/ChildUsage.py); its split into user and system time is sampled
-# at clock ticks and varies by tens of percent over a run this short.
+# at clock ticks and varies by tens of percent over a run this short. Each size
+# runs three times: the least time (as the other figures are the best of their
+# repetitions; on a shared machine the slower runs measure the neighbours) and
+# the largest peak memory.
 #
 # Usage: bench/CliThroughput.sh [BUILD_DIR]   (default: build-release, built here
 #        in Release mode when it has no brevanto-cli yet)
@@ -35,24 +38,30 @@ make_stream() {  # make_stream LINES FILE: the expressions over and over
         "$work/expressions.txt" >"$2"
 }
 
-measure() {  # measure LINES
+measure() {  # measure LINES: the least CPU time and the largest peak memory of three runs
     local lines=$1 stream="$work/stream-$1.txt"
     make_stream "$lines" "$stream"
-    # The exit status is 1: the stream holds expressions that fail on purpose.
-    # Anything else (a crash, a read or write failure) spoils the figure.
-    # GNU time measures the peak memory; its own start adds a fraction of a
-    # millisecond to the time.
-    local status cpu_seconds peak_kb
-    read -r status cpu_seconds < <(LC_ALL=C /usr/bin/python3 bench/ChildUsage.py \
-        "$stream" "$work/out" /usr/bin/time -f "%M" -o "$work/time" "$cli" --tsv)
-    [[ $status -le 1 ]] || { echo "brevanto-cli ended with status $status" >&2; exit 1; }
-    [[ $(wc -l <"$work/out") -eq $lines ]] || { echo "wrong number of result lines" >&2; exit 1; }
-    # GNU time puts a line about the non-zero exit status first.
-    peak_kb=$(tail -n 1 "$work/time")
-    awk -v s="$cpu_seconds" -v n="$lines" -v kb="$peak_kb" \
+    local best_seconds="" most_kb=0 run status cpu_seconds peak_kb
+    for run in 1 2 3; do
+        # The exit status is 1: the stream holds expressions that fail on purpose.
+        # Anything else (a crash, a read or write failure) spoils the figure.
+        # GNU time measures the peak memory; its own start adds a fraction of a
+        # millisecond to the time.
+        read -r status cpu_seconds < <(LC_ALL=C /usr/bin/python3 bench/ChildUsage.py \
+            "$stream" "$work/out" /usr/bin/time -f "%M" -o "$work/time" "$cli" --tsv)
+        [[ $status -le 1 ]] || { echo "brevanto-cli ended with status $status" >&2; exit 1; }
+        [[ $(wc -l <"$work/out") -eq $lines ]] || { echo "wrong number of result lines" >&2; exit 1; }
+        # GNU time puts a line about the non-zero exit status first.
+        peak_kb=$(tail -n 1 "$work/time")
+        if [[ -z $best_seconds ]] || awk -v a="$cpu_seconds" -v b="$best_seconds" 'BEGIN { exit !(a < b) }'; then
+            best_seconds=$cpu_seconds
+        fi
+        ((peak_kb > most_kb)) && most_kb=$peak_kb
+    done
+    awk -v s="$best_seconds" -v n="$lines" -v kb="$most_kb" \
         'BEGIN { printf "%8d lines: %.2f us per expression, peak memory %d KB\n", n, s * 1e6 / n, kb }'
-    micros[$lines]=$(awk -v s="$cpu_seconds" -v n="$lines" 'BEGIN { printf "%.2f", s * 1e6 / n }')
-    peaks[$lines]=$peak_kb
+    micros[$lines]=$(awk -v s="$best_seconds" -v n="$lines" 'BEGIN { printf "%.2f", s * 1e6 / n }')
+    peaks[$lines]=$most_kb
 }
 declare -A micros peaks
 
