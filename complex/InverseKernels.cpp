@@ -124,7 +124,11 @@ AtanhParts AtanhFirstQuadrant(const long double& x, const long double& y) noexce
         second.hi + ((first.lo + second.lo) - (xSquared.lo + ySquared.lo));  // 1 - |z|^2
     const long double num = 2 * y;
     long double re;
-    if (4 * x <= d * 0x1p32L) {
+    if (x == 0) {
+        // On the imaginary axis, where every real arctangent lies, the quotient
+        // and its log1p are +0: no call.
+        re = 0;
+    } else if (4 * x <= d * 0x1p32L) {
         re = 0.25L * Log1p(4 * x / d);
     } else {
         // Close to 1 the quotient is huge and |1 - z|^2 may underflow: the
