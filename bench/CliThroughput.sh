@@ -56,7 +56,7 @@ measure() {  # measure LINES: the least CPU time and the largest peak memory of 
         if [[ -z $best_seconds ]] || awk -v a="$cpu_seconds" -v b="$best_seconds" 'BEGIN { exit !(a < b) }'; then
             best_seconds=$cpu_seconds
         fi
-        ((peak_kb > most_kb)) && most_kb=$peak_kb
+        if ((peak_kb > most_kb)); then most_kb=$peak_kb; fi
     done
     awk -v s="$best_seconds" -v n="$lines" -v kb="$most_kb" \
         'BEGIN { printf "%8d lines: %.2f us per expression, peak memory %d KB\n", n, s * 1e6 / n, kb }'

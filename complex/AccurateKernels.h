@@ -53,15 +53,14 @@ inline Hyperbolic HyperbolicOf(long double x) noexcept {
 // The squares are split into exact pairs and summed with -1 by exact steps, so
 // the argument of log1p is right to about 2^-128 even where it cancels.
 inline long double HalfLog1pOfSquaredModulusMinusOne(long double re, long double im) noexcept {
-    // The four unit points of the axes (ln(-1), ln(i), i^i, (-1)^z) give the
-    // exact sum +0 below; they are answered without the exact squares.
+    // |z|^2 is exactly 1 only at the four unit points of the axes (ln(-1),
+    // ln(i), i^i, (-1)^z): a^2 + b^2 = 4^k has no solution in two odd integers.
+    // There the exact sum below is +0, and so is its log1p: no squares, no call.
     if ((im == 0 && std::fabs(re) == 1) || (re == 0 && std::fabs(im) == 1)) return 0;
     const ExtendedPair reSquare = TwoProduct(re, re);
     const ExtendedPair imSquare = TwoProduct(im, im);
     const ExtendedPair first = TwoSum(reSquare.hi, -1.0L);
     const ExtendedPair second = TwoSum(first.hi, imSquare.hi);
     const long double tail = (first.lo + second.lo) + (reSquare.lo + imSquare.lo);
-    const long double sum = second.hi + tail;
-    // On the unit circle itself the sum is zero, and log1p(+-0) is that zero.
-    return (sum == 0 ? sum : ::log1pl(sum)) / 2;
+    return ::log1pl(second.hi + tail) / 2;
 }

@@ -4,7 +4,7 @@
 
 // The five process-wide complex values of the arithmetic: the constants 1, 0.5,
 // i and -i, which are only ever read, and ComplexScratch, the one complex
-// temporary of Divide and the inverse functions. They exist between
+// temporary of the inverse functions. They exist between
 // CreateSharedComplexValues and FreeSharedComplexValues; the parser component
 // calls both, so one component exists at a time.
 extern TComplex* ComplexOne;

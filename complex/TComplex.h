@@ -12,9 +12,9 @@
 // old value, a partly replaced one or an intermediate one) and ComplexScratch may
 // have changed; the four shared constants never change.
 //
-// Unless said otherwise, the argument Z may be self. The compound operations
-// (Divide and every inverse function) use ComplexScratch and must not be called
-// on it; they need the shared values of complex/SharedValues.h to exist.
+// Unless said otherwise, the argument Z may be self. The inverse functions use
+// ComplexScratch and must not be called on it; they and the other compound
+// operations need the shared values of complex/SharedValues.h to exist.
 class TComplex {
 public:
     long double Re = 0;
@@ -52,8 +52,8 @@ public:
     void Subtract(const TComplex& z);
     // Both parts of the product are computed before either is stored.
     void Multiply(const TComplex& z);
-    // Self times the reciprocal of Z, through ComplexScratch; Z may be self or
-    // ComplexScratch. Faults as Reciprocal of Z, then as Multiply (so a quotient
+    // Self times the reciprocal of Z; Z may be self or ComplexScratch, which
+    // Divide leaves as it was. Faults as Reciprocal of Z, then as Multiply (so a quotient
     // whose reciprocal of Z lies beyond the extended range faults even when the
     // quotient itself would not, which needs a Z below about 8.4e-4933).
     void Divide(const TComplex& z);

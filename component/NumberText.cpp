@@ -180,8 +180,6 @@ struct TDigits18 {
     int exponent;
 };
 
-constexpr std::uint64_t kTenToThe18 = 1000000000000000000ULL;
-
 // The exact expansion of a positive normal value: its 64-bit mantissa m and
 // exponent e (value = m * 2^e) are scaled by 10^s so that floor(value * 10^s)
 // has 19 or 20 digits, then rounded to 18 digits to nearest, ties to even, as
@@ -210,7 +208,7 @@ bool ExpandExactly(TExtendedBits bits, TDigits18& expansion) noexcept {
     } else {
         roundDigit = ScaleWide(mantissa, binaryExponent, scale, digits, lost);
     }
-    const bool twentyDigits = digits >= kTenToThe18;
+    const bool twentyDigits = digits >= kPowersOfTen[18];
     if (twentyDigits) {
         lost = lost || roundDigit != 0;
         roundDigit = static_cast<std::uint32_t>(digits % 10);
@@ -218,7 +216,7 @@ bool ExpandExactly(TExtendedBits bits, TDigits18& expansion) noexcept {
     }
     if (roundDigit > 5 || (roundDigit == 5 && (lost || (digits & 1) != 0))) ++digits;
     int exponent = estimate + (twentyDigits ? 2 : 1);
-    if (digits == kTenToThe18) {
+    if (digits == kPowersOfTen[18]) {
         digits /= 10;
         ++exponent;
     }
@@ -275,8 +273,6 @@ TDecimalExpansion ExpandTo18Digits(long double magnitude) noexcept {
 
 namespace {
 
-constexpr std::uint64_t kTenToThe15 = 1000000000000000ULL;
-
 // "00" to "99", two characters each.
 constexpr std::array<char, 200> kDigitPairs = [] {
     std::array<char, 200> pairs{};
@@ -290,8 +286,8 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 // The 15 digits of a value below 10^15, leading zeros included: as two halves
 // of 32 bits, two digits at a time, from the right.
 void WriteFifteenDigits(std::uint64_t value, char* digits) noexcept {
-    std::uint32_t high = static_cast<std::uint32_t>(value / 100000000);  // 7 digits
-    std::uint32_t low = static_cast<std::uint32_t>(value % 100000000);   // 8 digits
+    std::uint32_t high = static_cast<std::uint32_t>(value / kPowersOfTen[8]);  // 7 digits
+    std::uint32_t low = static_cast<std::uint32_t>(value % kPowersOfTen[8]);   // 8 digits
     for (int position = 13; position >= 7; position -= 2) {
         std::memcpy(digits + position, &kDigitPairs[2 * (low % 100)], 2);
         low /= 100;
@@ -378,9 +374,9 @@ std::size_t FormatNumberText(const long double& value, char decimalSeparator,
     // thereby round up; correct rounding to 15 digits would not do that.
     std::uint64_t shown = x.digits / 1000;
     int e = x.exponent;
-    if (x.digits % 1000 >= 500 && ++shown == kTenToThe15) {
+    if (x.digits % 1000 >= 500 && ++shown == kPowersOfTen[15]) {
         // 999...9|5 carries into a new leading digit: 0.1 x 10^(E+1).
-        shown = kTenToThe15 / 10;
+        shown = kPowersOfTen[14];
         ++e;
     }
     char digits[kShownDigits];
