@@ -5,8 +5,6 @@
 #include "complex/ExtendedConstants.h"
 #include "complex/SinCosByTable.h"
 
-long double RealSqrt(const long double& x) noexcept { return std::sqrt(x); }
-
 long double RealLn(const long double& x) noexcept {
     // glibc reports log(0) on the SSE unit; divide on the x87 instead so the
     // fault lands in the flags that the operations test.

@@ -11,8 +11,13 @@
 // 5 ns per argument on the processors measured. The kernels read each argument
 // before writing any result, so an argument may also be a result variable.
 
-// Correctly rounded square root; x >= 0.
-long double RealSqrt(const long double& x) noexcept;
+// Correctly rounded square root; x >= 0. The x87 instruction itself, inline:
+// the C library's function differs only in setting errno, and g++ calls it
+// outright where it judges the code cold, storing every live x87 value first.
+inline long double RealSqrt(long double x) noexcept {
+    asm("fsqrt" : "+t"(x));
+    return x;
+}
 
 // Natural logarithm of a modulus (x >= 0). ln 0 raises the division-by-zero flag.
 long double RealLn(const long double& x) noexcept;

@@ -8,6 +8,7 @@
 #include "complex/FpFault.h"
 #include "complex/IntegerPower.h"
 #include "complex/PowerByLogarithm.h"
+#include "complex/QuotientKernels.h"
 #include "complex/RealFunctions.h"
 #include "complex/SharedValues.h"
 
@@ -17,35 +18,6 @@
 // of its steps is a fault of the operation.
 
 namespace {
-
-// Parts whose magnitude lies in [2^-8191, 2^8191) square without overflow and
-// without losing bits to underflow, so the plain formula is exact up to its two
-// roundings. Outside that range the parts are first scaled by 2^-12000 or
-// 2^12000: scaling by an even power of two commutes with the squares, the sum
-// and the square root, so the scaled modulus has the bits that the plain formula
-// would give if its squares had room, and scaling back rounds only where the
-// modulus itself is denormal (and overflows only where the modulus does).
-constexpr long double kSquareSafeLow = 0x1p-8191L;
-constexpr long double kSquareSafeHigh = 0x1p8191L;
-constexpr long double kScaleUp = 0x1p12000L;
-constexpr long double kScaleDown = 0x1p-12000L;
-
-inline long double Larger(long double a, long double b) noexcept {
-    const long double magnitudeA = std::fabs(a);
-    const long double magnitudeB = std::fabs(b);
-    return magnitudeA < magnitudeB ? magnitudeB : magnitudeA;
-}
-
-inline bool SquaresAreSafe(long double larger) noexcept {
-    return larger >= kSquareSafeLow && larger < kSquareSafeHigh;
-}
-
-// The factor that brings a larger part outside the safe range into it: from at
-// least 2^8191 (below 2^16384) to below 2^4384, from below 2^-8191 (down to the
-// least denormal, 2^-16445) to at least 2^-4445.
-inline long double ScaleFor(long double larger) noexcept {
-    return larger < kSquareSafeLow ? kScaleUp : kScaleDown;
-}
 
 // Below this the modulus (at most sqrt(2) times the larger part) cannot
 // overflow.
@@ -184,33 +156,6 @@ void PowerWithCarriedExponent(long double re, long double im, long double ln, lo
     outIm = imScaled + imScaled * expRe.lo;
 }
 
-// 1 / (re + i im) as Reciprocal computes it: conj / (modulus * modulus). Where
-// that square would overflow or underflow, the number is scaled into range
-// first and the reciprocal scaled by the same factor (1/z = s * (1/(s z))); the
-// scaled steps are exact, so the bits are those of the plain steps wherever
-// those had room.
-inline void ReciprocalParts(long double re, long double im, long double& outRe,
-                            long double& outIm) noexcept {
-    const long double larger = Larger(re, im);
-    // The square of the modulus (up to sqrt(2) times the larger part) must stay
-    // in range too, hence one binary place less on each side.
-    if (larger >= kSquareSafeLow * 2 && larger < kSquareSafeHigh / 2) [[likely]] {
-        const long double modulus = RealSqrt(re * re + im * im);
-        const long double divisor = modulus * modulus;
-        outRe = re / divisor;
-        outIm = (-im) / divisor;
-        return;
-    }
-    // A zero number takes this path and faults as the plain one: 0 / 0.
-    const long double scale = ScaleFor(larger);
-    const long double a = re * scale;
-    const long double b = im * scale;
-    const long double modulus = RealSqrt(a * a + b * b);
-    const long double divisor = modulus * modulus;
-    outRe = (a / divisor) * scale;
-    outIm = ((-b) / divisor) * scale;
-}
-
 // ln|self| as Power takes it: the plain logarithm of the modulus, or
 // NaturalLog's near-unit form where that is small.
 inline long double LnForPower(long double re, long double im, long double phi) noexcept {
@@ -302,10 +247,8 @@ void TComplex::Divide(const TComplex& z) {
     // the reciprocal stays in registers. ComplexScratch, which Z may be, is not
     // written: its value between operations means nothing.
     fpfault::Begin();
-    long double sr, si;
-    ReciprocalParts(z.Re, z.Im, sr, si);
-    const long double re = Re * sr - Im * si;
-    const long double im = Re * si + Im * sr;
+    long double re, im;
+    QuotientParts(Re, Im, z.Re, z.Im, re, im);
     SetValue(re, im);
     fpfault::Check();
 }

@@ -8,6 +8,36 @@
 
 namespace {
 
+// The kind of item `position`, with the array's last item read as an end item:
+// that item fails the run whatever it is, so no shortcut may take it in.
+TItemKind KindBeforeLast(const TCodeArray& Code, int position) noexcept {
+    return position < MaxCode ? static_cast<TItemKind>(Code.Item(position).Kind) : ckEnd;
+}
+
+// The items, from an operand item at `position` on, of a value that needs no
+// stack slot: 3 for two operands and an operator that ApplyToParts takes
+// ('1+2i'), else 1 for the operand alone.
+int ItemsOfPartsValue(const TCodeArray& Code, int position) noexcept {
+    if (KindBeforeLast(Code, position + 1) == ckOperand &&
+        KindBeforeLast(Code, position + 2) == ckOperator &&
+        AppliesToParts(Code.Item(position + 2).OpCode))
+        return 3;
+    return 1;
+}
+
+// The value of the items that ItemsOfPartsValue counted, in registers.
+[[gnu::always_inline]] inline void PartsValue(const TCodeArray& Code, int position, int items,
+                                              long double& re, long double& im) noexcept {
+    const TComplex& first = Code.Item(position).Operand;
+    if (items == 1) {
+        re = first.Re;
+        im = first.Im;
+        return;
+    }
+    const TComplex& second = Code.Item(position + 1).Operand;
+    ApplyToParts(Code.Item(position + 2).OpCode, first.Re, first.Im, second.Re, second.Im, re, im);
+}
+
 // One run of the items from item 1 on; returns the status. The fault flags
 // are tested only where the run's status is decided: before any other failure
 // is reported, before the last item of the array, and at the end (testing them
@@ -65,6 +95,32 @@ int Run(const TCodeArray& Code, TOperandStack& Stack) noexcept {
                             status = errOverflow;
                         }
                         break;
+                    }
+                }
+                // Two such values and an operator that ApplyToParts takes, as in
+                // '(1+2i)/(3-4i)' or '2*(3+4i)', are computed in registers and
+                // only the result is stored: a value stored by the x87 unit and
+                // loaded back at once waits until its store has completed,
+                // behind every step before it. The plain steps would push at most
+                // three values and reach no last item, so they could not fail.
+                if (top + 3 < slots) {
+                    const int leftItems = ItemsOfPartsValue(Code, position);
+                    const int rightAt = position + leftItems;
+                    if (KindBeforeLast(Code, rightAt) == ckOperand) {
+                        const int rightItems = ItemsOfPartsValue(Code, rightAt);
+                        const int operatorAt = rightAt + rightItems;
+                        if (KindBeforeLast(Code, operatorAt) == ckOperator &&
+                            AppliesToParts(Code.Item(operatorAt).OpCode)) {
+                            long double leftRe, leftIm, rightRe, rightIm, re, im;
+                            PartsValue(Code, position, leftItems, leftRe, leftIm);
+                            PartsValue(Code, rightAt, rightItems, rightRe, rightIm);
+                            ApplyToParts(Code.Item(operatorAt).OpCode, leftRe, leftIm, rightRe,
+                                         rightIm, re, im);
+                            ++top;
+                            slot(top).SetValue(re, im);
+                            position = operatorAt;
+                            break;
+                        }
                     }
                 }
                 // Two operands and an operator with two operands ('1+2') make

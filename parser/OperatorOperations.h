@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "complex/QuotientKernels.h"
 #include "complex/TComplex.h"
 #include "parser/CodeArray.h"
 
@@ -48,6 +49,37 @@ inline void Product(TComplex& result, const TComplex& left, const TComplex& righ
     const long double re = left.Re * right.Re - left.Im * right.Im;
     const long double im = left.Re * right.Im + left.Im * right.Re;
     result.SetValue(re, im);
+}
+
+// Whether ApplyToParts takes the operator: those whose steps are written out
+// inline, so that a value made of several of them never leaves the registers.
+inline bool AppliesToParts(std::uint8_t opCode) noexcept {
+    return opCode == opSub || opCode == opAdd || opCode == opMul || opCode == opDiv;
+}
+
+// The operator on values given by their parts, with the steps of the TComplex
+// operation (the same bits and fault flags); only for AppliesToParts operators.
+[[gnu::always_inline]] inline void ApplyToParts(std::uint8_t opCode, long double leftRe,
+                                                long double leftIm, long double rightRe,
+                                                long double rightIm, long double& re,
+                                                long double& im) noexcept {
+    switch (opCode) {
+        case opSub:
+            re = leftRe - rightRe;
+            im = leftIm - rightIm;
+            break;
+        case opAdd:
+            re = leftRe + rightRe;
+            im = leftIm + rightIm;
+            break;
+        case opMul:
+            re = leftRe * rightRe - leftIm * rightIm;
+            im = leftRe * rightIm + leftIm * rightRe;
+            break;
+        default:
+            QuotientParts(leftRe, leftIm, rightRe, rightIm, re, im);
+            break;
+    }
 }
 
 // Applies an operator with two operands: `lower` is the left operand and

@@ -167,6 +167,43 @@ TEST_F(RunCodeTest, OperandBeforeAnOperatorThatIsTheLastItem) {
     EXPECT_EQ(status_, errOperands);
 }
 
+// Values of operand pairs, as in '(1+2i)/(3-4i)' and '2*(3+4i)', are formed
+// without the stack in one step; a shape that reaches the 500th item must still
+// end the run there with 5 and never read past the array. The items before the
+// shape are operators that name nothing, so the shape decides the outcome.
+TEST_F(RunCodeTest, OperandPairsUpToTheLastItem) {
+    const struct {
+        const char* name;
+        int lastItem;  // of the shape; an end item follows it within the array
+        bool leftPair;
+        int status;
+    } rows[] = {
+        {"TwoPairsBeforeTheLastItem", MaxCode - 1, true, errNone},
+        {"TwoPairsUpToTheLastItem", MaxCode, true, errOperands},
+        {"OperandAndPairBeforeTheLastItem", MaxCode - 1, false, errNone},
+        {"OperandAndPairUpToTheLastItem", MaxCode, false, errOperands},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int first = row.lastItem - (row.leftPair ? 6 : 4);
+        for (int number = 1; number < first; ++number) Item(number, ckOperator, 0);
+        int next = Operand(first, 1);
+        if (row.leftPair) next = Item(Operand(next, 0, 2), ckOperator, opAdd);
+        next = Item(Operand(Operand(next, 3), 0, -4), ckOperator, opAdd);
+        next = Item(next, ckOperator, opDiv);
+        if (next <= MaxCode) End(next);
+        TComplex expected(1, row.leftPair ? 2 : 0);
+        expected.Divide(TComplex(3, -4));
+        const TComplex& result = Run(3);
+        EXPECT_EQ(status_, row.status);
+        if (row.status == errNone)
+            EXPECT_TRUE(SameBits(result.Re, expected.Re) && SameBits(result.Im, expected.Im))
+                << Hex(result.Re) << " " << Hex(result.Im);
+        else
+            ExpectZeroResult(result);
+    }
+}
+
 // Fault flags left raised by code before a run (here an invalid operation) are
 // not a fault of the run: every run decides its status as from clear flags and
 // leaves the flags clear.
