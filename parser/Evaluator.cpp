@@ -8,34 +8,28 @@
 
 namespace {
 
-// The kind of item `position`, with the array's last item read as an end item:
-// that item fails the run whatever it is, so no shortcut may take it in.
-TItemKind KindBeforeLast(const TCodeArray& Code, int position) noexcept {
-    return position < MaxCode ? static_cast<TItemKind>(Code.Item(position).Kind) : ckEnd;
-}
-
-// The items, from an operand item at `position` on, of a value that needs no
-// stack slot: 3 for two operands and an operator that ApplyToParts takes
-// ('1+2i'), else 1 for the operand alone.
-int ItemsOfPartsValue(const TCodeArray& Code, int position) noexcept {
-    if (KindBeforeLast(Code, position + 1) == ckOperand &&
-        KindBeforeLast(Code, position + 2) == ckOperator &&
-        AppliesToParts(Code.Item(position + 2).OpCode))
-        return 3;
-    return 1;
+// Values that need no stack slot: one operand, or two operands and an operator
+// that ApplyToParts takes ('1+2i'). `last` is the array's last item, which is
+// never taken in: it fails the run whatever it is. Returns the number of items
+// of the value whose first item, an operand, is `first`: 3 or 1.
+int ItemsOfPartsValue(const TCodeItem* first, const TCodeItem* last) noexcept {
+    return last - first > 2 && first[1].Kind == ckOperand && first[2].Kind == ckOperator &&
+                   AppliesToParts(first[2].OpCode)
+               ? 3
+               : 1;
 }
 
 // The value of the items that ItemsOfPartsValue counted, in registers.
-[[gnu::always_inline]] inline void PartsValue(const TCodeArray& Code, int position, int items,
-                                              long double& re, long double& im) noexcept {
-    const TComplex& first = Code.Item(position).Operand;
+[[gnu::always_inline]] inline void PartsValue(const TCodeItem* first, int items, long double& re,
+                                              long double& im) noexcept {
+    const TComplex& left = first[0].Operand;
     if (items == 1) {
-        re = first.Re;
-        im = first.Im;
+        re = left.Re;
+        im = left.Im;
         return;
     }
-    const TComplex& second = Code.Item(position + 1).Operand;
-    ApplyToParts(Code.Item(position + 2).OpCode, first.Re, first.Im, second.Re, second.Im, re, im);
+    const TComplex& right = first[1].Operand;
+    ApplyToParts(first[2].OpCode, left.Re, left.Im, right.Re, right.Im, re, im);
 }
 
 // One run of the items from item 1 on; returns the status. The fault flags
@@ -104,21 +98,22 @@ int Run(const TCodeArray& Code, TOperandStack& Stack) noexcept {
                 // behind every step before it. The plain steps would push at most
                 // three values and reach no last item, so they could not fail.
                 if (top + 3 < slots) {
-                    const int leftItems = ItemsOfPartsValue(Code, position);
-                    const int rightAt = position + leftItems;
-                    if (KindBeforeLast(Code, rightAt) == ckOperand) {
-                        const int rightItems = ItemsOfPartsValue(Code, rightAt);
-                        const int operatorAt = rightAt + rightItems;
-                        if (KindBeforeLast(Code, operatorAt) == ckOperator &&
-                            AppliesToParts(Code.Item(operatorAt).OpCode)) {
+                    const TCodeItem* const last = &Code.Item(MaxCode);
+                    const int leftItems = ItemsOfPartsValue(&item, last);
+                    const TCodeItem* const right = &item + leftItems;
+                    if (last - right > 0 && right->Kind == ckOperand) {
+                        const int rightItems = ItemsOfPartsValue(right, last);
+                        const TCodeItem* const combining = right + rightItems;
+                        if (last - combining > 0 && combining->Kind == ckOperator &&
+                            AppliesToParts(combining->OpCode)) {
                             long double leftRe, leftIm, rightRe, rightIm, re, im;
-                            PartsValue(Code, position, leftItems, leftRe, leftIm);
-                            PartsValue(Code, rightAt, rightItems, rightRe, rightIm);
-                            ApplyToParts(Code.Item(operatorAt).OpCode, leftRe, leftIm, rightRe,
-                                         rightIm, re, im);
+                            PartsValue(&item, leftItems, leftRe, leftIm);
+                            PartsValue(right, rightItems, rightRe, rightIm);
+                            ApplyToParts(combining->OpCode, leftRe, leftIm, rightRe, rightIm, re,
+                                         im);
                             ++top;
                             slot(top).SetValue(re, im);
-                            position = operatorAt;
+                            position += static_cast<int>(combining - &item);
                             break;
                         }
                     }
