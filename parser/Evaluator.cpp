@@ -53,18 +53,20 @@ int Run(const TCodeArray& Code, TOperandStack& Stack) noexcept {
         status = faultedEarlier() ? errOverflow : code;
     };
     const int slots = Stack.Size();
-    int position = 1;
+    // The items are visited through a pointer; `last` is the array's last item.
+    const TCodeItem* current = &Code.Item(1);
+    const TCodeItem* const last = &Code.Item(MaxCode);
     int top = -1;  // the empty stack
     const auto slot = [&Stack](int index) -> TComplex& {
         return Stack.Slot(static_cast<std::uint16_t>(index));
     };
 
     while (status == errNone) {
-        const TCodeItem& item = Code.Item(position);
+        const TCodeItem& item = *current;
         if (item.Kind == ckEnd) break;
         // After the last item of the array no end item can follow: it fails the
         // run whatever it does itself, unless an earlier item faulted.
-        const bool lastItem = position >= MaxCode;
+        const bool lastItem = current == last;
         if (lastItem && faultedEarlier()) {
             status = errOverflow;
             break;
@@ -79,10 +81,10 @@ int Run(const TCodeArray& Code, TOperandStack& Stack) noexcept {
                 // right operand of '1+2') goes straight into the operation with
                 // the value below it, without the copy into the slot above; the
                 // result is the same, and nothing reads a slot above the top.
-                if (!lastItem && top >= 0 && position + 1 < MaxCode) {
-                    const TCodeItem& next = Code.Item(position + 1);
+                if (top >= 0 && last - current > 1) {
+                    const TCodeItem& next = current[1];
                     if (next.Kind == ckOperator && OperandsOf(next.OpCode) == 2) {
-                        ++position;
+                        ++current;
                         try {
                             ApplyOperator(next.OpCode, slot(top), item.Operand);
                         } catch (...) {
@@ -98,7 +100,6 @@ int Run(const TCodeArray& Code, TOperandStack& Stack) noexcept {
                 // behind every step before it. The plain steps would push at most
                 // three values and reach no last item, so they could not fail.
                 if (top + 3 < slots) {
-                    const TCodeItem* const last = &Code.Item(MaxCode);
                     const int leftItems = ItemsOfPartsValue(&item, last);
                     const TCodeItem* const right = &item + leftItems;
                     if (last - right > 0 && right->Kind == ckOperand) {
@@ -113,7 +114,7 @@ int Run(const TCodeArray& Code, TOperandStack& Stack) noexcept {
                                          im);
                             ++top;
                             slot(top).SetValue(re, im);
-                            position += static_cast<int>(combining - &item);
+                            current = combining;
                             break;
                         }
                     }
@@ -124,12 +125,12 @@ int Run(const TCodeArray& Code, TOperandStack& Stack) noexcept {
                 // conditions are those under which the plain steps would push the
                 // left operand and take the right one into the operation: room
                 // for both pushes, and none of the three is the array's last item.
-                if (position + 2 < MaxCode && top + 2 < slots) {
-                    const TCodeItem& next = Code.Item(position + 1);
-                    const TCodeItem& after = Code.Item(position + 2);
+                if (last - current > 2 && top + 2 < slots) {
+                    const TCodeItem& next = current[1];
+                    const TCodeItem& after = current[2];
                     if (next.Kind == ckOperand && after.Kind == ckOperator &&
                         OperandsOf(after.OpCode) == 2) {
-                        position += 2;
+                        current += 2;
                         ++top;
                         try {
                             ApplyOperatorTo(after.OpCode, slot(top), item.Operand, next.Operand);
@@ -186,7 +187,7 @@ int Run(const TCodeArray& Code, TOperandStack& Stack) noexcept {
             status = errOperands;
             break;
         }
-        ++position;
+        ++current;
     }
 
     if (status == errNone) {
