@@ -96,10 +96,10 @@ int Run(const TCodeArray& Code, TOperandStack& Stack) noexcept {
                 // A value that needs no slot (ItemsOfPartsValue), another one and
                 // an operator that ApplyToParts takes, as in '(1+2i)/(3-4i)' or
                 // '2*(3+4i)', are computed in registers and only the result is
-                // stored: a value stored by the x87 unit and
-                // loaded back at once waits until its store has completed,
-                // behind every step before it. The plain steps would push at most
-                // three values and reach no last item, so they could not fail.
+                // stored: a value stored by the x87 unit and loaded back at once
+                // waits until its store has completed, behind every step before
+                // it. The plain steps would push at most three values and reach
+                // no last item, so they could not fail.
                 if (top + 3 < slots) {
                     const int leftItems = ItemsOfPartsValue(&item, last);
                     const TCodeItem* const right = &item + leftItems;
