@@ -34,7 +34,7 @@ constexpr TNamesByLastLetter NamesByLastLetter = [] {
 // text[0, end), or 0. The letters in front of the "(" are compared as they stand
 // in the output, which holds them unchanged: a token ends in a marker, which is
 // no letter, so no name reaches back into one.
-int CodeEndingAt(const std::string& text, std::size_t end) noexcept {
+int CodeEndingAt(const char* text, std::size_t end) noexcept {
     if (end == 0 || !IsNameLetter(text[end - 1])) return 0;
     const auto letter = static_cast<std::size_t>(text[end - 1] - 'A');
     for (std::size_t k = 0; k < NamesByLastLetter.count[letter]; ++k) {
@@ -61,28 +61,33 @@ void EncodeFunctions(std::string& text, std::string& shadowText, TPositionMap* p
     // nothing is written before that. Short stretches between names are the
     // rule; a library move or search per stretch would cost more than the
     // characters themselves.
+    // Through local pointers: after a character stored through a string itself,
+    // the compiler would load the buffer addresses again.
     const std::size_t size = text.size();
+    char* const chars = text.data();
+    char* const shadow = shadowText.data();
+    int* const position = positions != nullptr ? positions->data() : nullptr;
     std::size_t out = 0;
     for (std::size_t in = 0; in < size; ++in) {
-        const char c = text[in];
+        const char c = chars[in];
         if (c == '(') {
             // The name's letters are already in the output; the token replaces
             // them, its code character taking the first letter's place.
-            if (const int code = CodeEndingAt(text, out); code != 0) {
+            if (const int code = CodeEndingAt(chars, out); code != 0) {
                 const std::size_t at = out - (FunctionName(code).size() - 1);
-                text[at] = static_cast<char>(FunctionCodeBase + code);
-                text[at + 1] = FunctionMarkChar;
-                shadowText[at] = ' ';
-                shadowText[at + 1] = ' ';
-                if (positions != nullptr) (*positions)[at + 1] = (*positions)[in];
+                chars[at] = static_cast<char>(FunctionCodeBase + code);
+                chars[at + 1] = FunctionMarkChar;
+                shadow[at] = ' ';
+                shadow[at + 1] = ' ';
+                if (position != nullptr) position[at + 1] = position[in];
                 out = at + 2;
                 continue;
             }
         }
         if (out != in) {
-            text[out] = c;
-            shadowText[out] = shadowText[in];
-            if (positions != nullptr) (*positions)[out] = (*positions)[in];
+            chars[out] = c;
+            shadow[out] = shadow[in];
+            if (position != nullptr) position[out] = position[in];
         }
         ++out;
     }

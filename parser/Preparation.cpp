@@ -3,12 +3,17 @@
 #include "parser/ProcessState.h"
 
 void CleanExpression(std::string& text) {
+    // Through a local pointer: after a character stored through the string
+    // itself, the compiler would load the string's buffer address again.
+    char* const chars = text.data();
+    const std::size_t size = text.size();
     std::size_t kept = 0;
-    for (const char c : text) {
+    for (std::size_t at = 0; at < size; ++at) {
+        const char c = chars[at];
         const auto code = static_cast<unsigned char>(c);
         if (code >= 1 && code <= 32) continue;
         // Only the ASCII letters change case; letters above 127 keep theirs.
-        text[kept++] = (code >= 'a' && code <= 'z') ? static_cast<char>(code - ('a' - 'A')) : c;
+        chars[kept++] = (code >= 'a' && code <= 'z') ? static_cast<char>(code - ('a' - 'A')) : c;
     }
     text.resize(kept);
 }
