@@ -32,6 +32,24 @@ int ItemsOfPartsValue(const TCodeItem* first, const TCodeItem* last) noexcept {
     ApplyToParts(first[2].OpCode, left.Re, left.Im, right.Re, right.Im, re, im);
 }
 
+// Applies to a value in registers, made by the items up to `made`, each operand
+// that follows together with the operator behind it, while that operator is one
+// that ApplyToParts takes and neither item is the array's last: '1+2+3+4' keeps
+// its sum in registers. Returns the last item applied. The plain steps would
+// push each operand onto the value and take it off again at once.
+[[gnu::always_inline]] inline const TCodeItem* ApplyFollowingOperands(const TCodeItem* made,
+                                                                      const TCodeItem* last,
+                                                                      long double& re,
+                                                                      long double& im) noexcept {
+    while (last - made > 2 && made[1].Kind == ckOperand && made[2].Kind == ckOperator &&
+           AppliesToParts(made[2].OpCode)) {
+        const TComplex& operand = made[1].Operand;
+        ApplyToParts(made[2].OpCode, re, im, operand.Re, operand.Im, re, im);
+        made += 2;
+    }
+    return made;
+}
+
 // One run of the items from item 1 on; returns the status. The fault flags
 // are tested only where the run's status is decided: before any other failure
 // is reported, before the last item of the array, and at the end (testing them
@@ -81,8 +99,20 @@ int Run(const TCodeArray& Code, TOperandStack& Stack) noexcept {
                 // right operand of '1+2') goes straight into the operation with
                 // the value below it, without the copy into the slot above; the
                 // result is the same, and nothing reads a slot above the top.
+                // With an operator that ApplyToParts takes, the value stays in
+                // registers for the operands and operators that follow
+                // ('(1+2)*3-4/5', '1+2+...+249') and is stored once.
                 if (top >= 0 && last - current > 1) {
                     const TCodeItem& next = current[1];
+                    if (next.Kind == ckOperator && AppliesToParts(next.OpCode)) {
+                        TComplex& value = slot(top);
+                        long double re, im;
+                        ApplyToParts(next.OpCode, value.Re, value.Im, item.Operand.Re,
+                                     item.Operand.Im, re, im);
+                        current = ApplyFollowingOperands(current + 1, last, re, im);
+                        value.SetValue(re, im);
+                        break;
+                    }
                     if (next.Kind == ckOperator && OperandsOf(next.OpCode) == 2) {
                         ++current;
                         try {

@@ -167,43 +167,6 @@ TEST_F(RunCodeTest, OperandBeforeAnOperatorThatIsTheLastItem) {
     EXPECT_EQ(status_, errOperands);
 }
 
-// Values of operand pairs, as in '(1+2i)/(3-4i)' and '2*(3+4i)', are formed
-// without the stack in one step; a shape that reaches the 500th item must still
-// end the run there with 5 and never read past the array. The items before the
-// shape are operators that name nothing, so the shape decides the outcome.
-TEST_F(RunCodeTest, OperandPairsUpToTheLastItem) {
-    const struct {
-        const char* name;
-        int lastItem;  // of the shape; an end item follows it within the array
-        bool leftPair;
-        int status;
-    } rows[] = {
-        {"TwoPairsBeforeTheLastItem", MaxCode - 1, true, errNone},
-        {"TwoPairsUpToTheLastItem", MaxCode, true, errOperands},
-        {"OperandAndPairBeforeTheLastItem", MaxCode - 1, false, errNone},
-        {"OperandAndPairUpToTheLastItem", MaxCode, false, errOperands},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        const int first = row.lastItem - (row.leftPair ? 6 : 4);
-        for (int number = 1; number < first; ++number) Item(number, ckOperator, 0);
-        int next = Operand(first, 1);
-        if (row.leftPair) next = Item(Operand(next, 0, 2), ckOperator, opAdd);
-        next = Item(Operand(Operand(next, 3), 0, -4), ckOperator, opAdd);
-        next = Item(next, ckOperator, opDiv);
-        if (next <= MaxCode) End(next);
-        TComplex expected(1, row.leftPair ? 2 : 0);
-        expected.Divide(TComplex(3, -4));
-        const TComplex& result = Run(3);
-        EXPECT_EQ(status_, row.status);
-        if (row.status == errNone)
-            EXPECT_TRUE(SameBits(result.Re, expected.Re) && SameBits(result.Im, expected.Im))
-                << Hex(result.Re) << " " << Hex(result.Im);
-        else
-            ExpectZeroResult(result);
-    }
-}
-
 // Fault flags left raised by code before a run (here an invalid operation) are
 // not a fault of the run: every run decides its status as from clear flags and
 // leaves the flags clear.
@@ -373,6 +336,46 @@ TEST_F(RunCodeTest, AgreesWithThePlainStepsOnRandomCode) {
             << Hex(result.Re) << " " << Hex(result.Im) << " expected " << Hex(expected.value.Re)
             << " " << Hex(expected.value.Im);
         EXPECT_EQ(fpfault::Raised(), 0);
+    }
+}
+
+// Values of operand pairs ('(1+2i)/(3-4i)', '2*(3+4i)') and runs of operands
+// with their operators ('(1+2)*3-4') are carried in registers; a shape that
+// reaches the 500th item must still end the run there with 5 and never read
+// past the array. Each shape ends before the last item (an end item follows) and
+// at it; the items before it are operators that name nothing.
+TEST_F(RunCodeTest, ShapesCarriedInRegistersUpToTheLastItem) {
+    const struct {
+        const char* name;
+        std::vector<int> items;  // as Write takes them
+    } shapes[] = {
+        {"TwoPairs", {1, 2, -opAdd, 3, 4, -opSub, -opDiv}},
+        {"OperandAndPair", {2, 3, 4, -opAdd, -opMul}},
+        {"PairAndOperands", {1, 2, -opAdd, 3, -opMul, 4, -opSub, 5, -opDiv}},
+        {"FunctionValueAndOperands", {5, 1000 + 1, 2, -opAdd, 3, -opMul}},
+    };
+    for (const auto& shape : shapes) {
+        for (const int lastItem : {MaxCode - 1, MaxCode}) {
+            SCOPED_TRACE(std::string(shape.name) + " ending at item " + std::to_string(lastItem));
+            int next = lastItem + 1 - static_cast<int>(shape.items.size());
+            for (int number = 1; number < next; ++number) Item(number, ckOperator, 0);
+            for (const int item : shape.items) {
+                if (item >= 1000)
+                    next = Item(next, ckFunction, item - 1000);
+                else if (item < 0)
+                    next = Item(next, ckOperator, -item);
+                else
+                    next = Operand(next, item);
+            }
+            if (next <= MaxCode) End(next);
+            const TPlainRun expected = PlainRun(code_, 4);
+            EXPECT_EQ(expected.status, lastItem == MaxCode ? errOperands : errNone);
+            const TComplex& result = Run(4);
+            EXPECT_EQ(status_, expected.status);
+            EXPECT_TRUE(SameBits(result.Re, expected.value.Re) &&
+                        SameBits(result.Im, expected.value.Im))
+                << Hex(result.Re) << " " << Hex(result.Im);
+        }
     }
 }
 
