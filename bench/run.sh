@@ -3,9 +3,10 @@
 # every figure of the README's Performance section: the side-by-side ratios
 # (against a general-purpose parser, bare formulas and Python's cmath), start-up
 # against a bare Qt program, and the command line per process (against calc -q)
-# and on a stream. Each side-by-side figure is the best of three repetitions, as
-# Python's are the best of five: on a shared machine the slower runs measure the
-# neighbours.
+# and on a stream. Each side-by-side figure is the best of five repetitions, as
+# Python's are the best of five, and the repetitions of all benchmarks run in a
+# random interleaved order: on a shared machine the slower runs measure the
+# neighbours, and interleaving spreads a slow spell over both sides of a ratio.
 #   bench/run.sh            # everything
 #   bench/run.sh --engine   # also the per-operation tables of bench_engine
 set -euo pipefail
@@ -22,8 +23,8 @@ echo "== Side by side (bench_side_by_side, Python's cmath by bench/PythonCmath.p
 python_times=$(mktemp)
 trap 'rm -f "$python_times"' EXIT
 build-release/bench/bench_side_by_side --print-corpus | /usr/bin/python3 bench/PythonCmath.py >"$python_times"
-build-release/bench/bench_side_by_side --benchmark_min_time=0.2 --benchmark_repetitions=3 \
-    --python="$python_times" |
+build-release/bench/bench_side_by_side --benchmark_min_time=0.15 --benchmark_repetitions=5 \
+    --benchmark_enable_random_interleaving=true --python="$python_times" |
     sed -n '/^One-shot, real corpus/,$p'
 echo "== Start-up to the first painted window"
 bench/startup/Startup.sh xvfb 40
