@@ -92,7 +92,7 @@ std::uint8_t TFreeOstrelin::Parse() {
         typed_ = expression_;
         unitLetter_ = ImagUnitChar;
         decimalSeparator_ = DecimalSeparator;
-        sources_->fault = TParseFault{};
+        sources_->fault.Clear();
         CleanExpression(expression_);
         if (expression_.empty()) {
             parseStatus_ = errSyntax;

@@ -34,7 +34,7 @@ public:
 
     int Run() {
         ExprValid = true;
-        sources_.fault = TParseFault{};
+        sources_.fault.Clear();
         // One entry per character and one for the end of the text.
         preparedAt_.resize(text_.size() + 1);
         std::iota(preparedAt_.begin(), preparedAt_.end(), 0);

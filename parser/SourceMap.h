@@ -36,6 +36,15 @@ struct TParseFault {
     int start = 0;
     int length = 0;
     std::string text;
+
+    // Back to no fault, before each compilation. The text keeps its buffer: a
+    // fresh fault moved in would cost a string move on every compilation.
+    void Clear() noexcept {
+        cause = TFaultCause::None;
+        start = 0;
+        length = 0;
+        text.clear();
+    }
 };
 
 // The text an item came from: an operand's text, an operator's character, a
