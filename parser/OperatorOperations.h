@@ -27,38 +27,20 @@ inline int OperandsOf(std::uint8_t opCode) noexcept {
     }
 }
 
-// Sum, difference and product are written out here instead of calling
-// TComplex::Add, Subtract and Multiply: the same steps in the same order, so the
-// same bits and the same fault flags, but the parts stay in registers rather
-// than going through an out-of-line call and being stored and loaded again.
-// Callers test the fault flags themselves (they run inside a
-// fpfault::DeferredTests scope, where the TComplex operations leave the flags
-// alone too). Both parts of `left` and `right` are read before `result` is
-// written, so `result` may be either operand.
-inline void Sum(TComplex& result, const TComplex& left, const TComplex& right) noexcept {
-    const long double re = left.Re + right.Re;
-    const long double im = left.Im + right.Im;
-    result.SetValue(re, im);
-}
-inline void Difference(TComplex& result, const TComplex& left, const TComplex& right) noexcept {
-    const long double re = left.Re - right.Re;
-    const long double im = left.Im - right.Im;
-    result.SetValue(re, im);
-}
-inline void Product(TComplex& result, const TComplex& left, const TComplex& right) noexcept {
-    const long double re = left.Re * right.Re - left.Im * right.Im;
-    const long double im = left.Re * right.Im + left.Im * right.Re;
-    result.SetValue(re, im);
-}
-
 // Whether ApplyToParts takes the operator: those whose steps are written out
 // inline, so that a value made of several of them never leaves the registers.
 inline bool AppliesToParts(std::uint8_t opCode) noexcept {
     return opCode == opSub || opCode == opAdd || opCode == opMul || opCode == opDiv;
 }
 
-// The operator on values given by their parts, with the steps of the TComplex
-// operation (the same bits and fault flags); only for AppliesToParts operators.
+// The operator on values given by their parts. Sum, difference and product are
+// written out here instead of calling TComplex::Add, Subtract and Multiply, and
+// the quotient is Divide's own kernel: the same steps in the same order, so the
+// same bits and the same fault flags, but the parts stay in registers rather
+// than going through an out-of-line call and being stored and loaded again.
+// Callers test the fault flags themselves (they run inside a
+// fpfault::DeferredTests scope, where the TComplex operations leave the flags
+// alone too). Only for AppliesToParts operators.
 [[gnu::always_inline]] inline void ApplyToParts(std::uint8_t opCode, long double leftRe,
                                                 long double leftIm, long double rightRe,
                                                 long double rightIm, long double& re,
@@ -80,6 +62,24 @@ inline bool AppliesToParts(std::uint8_t opCode) noexcept {
             QuotientParts(leftRe, leftIm, rightRe, rightIm, re, im);
             break;
     }
+}
+
+// result := left operator right. Both parts of `left` and `right` are read
+// before `result` is written, so `result` may be either operand.
+template <std::uint8_t opCode>
+inline void CombineInto(TComplex& result, const TComplex& left, const TComplex& right) noexcept {
+    long double re, im;
+    ApplyToParts(opCode, left.Re, left.Im, right.Re, right.Im, re, im);
+    result.SetValue(re, im);
+}
+inline void Sum(TComplex& result, const TComplex& left, const TComplex& right) noexcept {
+    CombineInto<opAdd>(result, left, right);
+}
+inline void Difference(TComplex& result, const TComplex& left, const TComplex& right) noexcept {
+    CombineInto<opSub>(result, left, right);
+}
+inline void Product(TComplex& result, const TComplex& left, const TComplex& right) noexcept {
+    CombineInto<opMul>(result, left, right);
 }
 
 // Applies an operator with two operands: `lower` is the left operand and
