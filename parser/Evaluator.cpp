@@ -101,7 +101,7 @@ int Run(const TCodeArray& Code, TOperandStack& Stack) noexcept {
                 // result is the same, and nothing reads a slot above the top.
                 // With an operator that ApplyToParts takes, the value stays in
                 // registers for the operands and operators that follow
-                // ('(1+2)*3-4/5', '1+2+...+249') and is stored once.
+                // ('(1+2)*3-4', '1+2+...+249') and is stored once.
                 if (top >= 0 && last - current > 1) {
                     const TCodeItem& next = current[1];
                     if (next.Kind == ckOperator && AppliesToParts(next.OpCode)) {
