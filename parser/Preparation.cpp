@@ -1,19 +1,44 @@
 #include "parser/Preparation.h"
 
+#include <array>
+#include <cstdint>
+
 #include "parser/ProcessState.h"
 
+namespace {
+
+// What cleaning makes of each byte: control characters and the blank (1 to 32)
+// are dropped, the ASCII letters upper-cased; letters above 127 keep their case.
+struct TCleaning {
+    std::array<char, 256> written{};
+    std::array<std::uint8_t, 256> kept{};
+};
+
+constexpr TCleaning Cleaning = [] {
+    TCleaning table;
+    for (int code = 0; code < 256; ++code) {
+        const auto index = static_cast<std::size_t>(code);
+        const bool lower = code >= 'a' && code <= 'z';
+        table.written[index] = static_cast<char>(lower ? code - ('a' - 'A') : code);
+        table.kept[index] = code >= 1 && code <= 32 ? 0 : 1;
+    }
+    return table;
+}();
+
+}  // namespace
+
 void CleanExpression(std::string& text) {
-    // Through a local pointer: after a character stored through the string
-    // itself, the compiler would load the string's buffer address again.
+    // Through a local pointer (after a character stored through the string
+    // itself, the compiler would load the string's buffer address again), and
+    // without a branch per character: every byte is written where the next kept
+    // one goes, which is never ahead of the byte being read.
     char* const chars = text.data();
     const std::size_t size = text.size();
     std::size_t kept = 0;
     for (std::size_t at = 0; at < size; ++at) {
-        const char c = chars[at];
-        const auto code = static_cast<unsigned char>(c);
-        if (code >= 1 && code <= 32) continue;
-        // Only the ASCII letters change case; letters above 127 keep theirs.
-        chars[kept++] = (code >= 'a' && code <= 'z') ? static_cast<char>(code - ('a' - 'A')) : c;
+        const auto code = static_cast<unsigned char>(chars[at]);
+        chars[kept] = Cleaning.written[code];
+        kept += Cleaning.kept[code];
     }
     text.resize(kept);
 }
@@ -21,13 +46,15 @@ void CleanExpression(std::string& text) {
 void CleanExpression(std::string& text, TPositionMap& typedAt) {
     // Sized once and cut back at the end: no growth test per character.
     typedAt.resize(text.size());
+    char* const chars = text.data();
+    int* const positions = typedAt.data();
+    const std::size_t size = text.size();
     std::size_t kept = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto code = static_cast<unsigned char>(text[at]);
-        if (code >= 1 && code <= 32) continue;
-        typedAt[kept] = static_cast<int>(at);
-        text[kept++] =
-            (code >= 'a' && code <= 'z') ? static_cast<char>(code - ('a' - 'A')) : text[at];
+    for (std::size_t at = 0; at < size; ++at) {
+        const auto code = static_cast<unsigned char>(chars[at]);
+        positions[kept] = static_cast<int>(at);
+        chars[kept] = Cleaning.written[code];
+        kept += Cleaning.kept[code];
     }
     text.resize(kept);
     typedAt.resize(kept);
