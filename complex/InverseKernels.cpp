@@ -56,7 +56,7 @@ AsinAcosParts AsinAcosFirstQuadrant(const long double& u, const long double& v,
     if (u >= kHuge || v >= kHuge) {
         // acos z = -i ln(2z) + O(1/z^2) in the first quadrant.
         const long double lnModulus = LnModulus(u, v);
-        return {asin ? std::atan2(u, v) : std::atan2(v, u), lnModulus + kLn2};
+        return {asin ? RealAtan2(u, v) : RealAtan2(v, u), lnModulus + kLn2};
     }
     // |z + 1| and |z - 1| and their mean A >= 1. u +- 1 is rounded unless u lies
     // between 1/2 and 2; its rounding error e moves the modulus by about

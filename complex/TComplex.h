@@ -53,9 +53,9 @@ public:
     // Both parts of the product are computed before either is stored.
     void Multiply(const TComplex& z);
     // Self times the reciprocal of Z; Z may be self or ComplexScratch, which
-    // Divide leaves as it was. Faults as Reciprocal of Z, then as Multiply (so a quotient
-    // whose reciprocal of Z lies beyond the extended range faults even when the
-    // quotient itself would not, which needs a Z below about 8.4e-4933).
+    // Divide leaves as it was. Faults as Reciprocal of Z, then as Multiply (so a
+    // quotient whose reciprocal of Z lies beyond the extended range faults even
+    // when the quotient itself would not, which needs a Z below about 8.4e-4933).
     void Divide(const TComplex& z);
     // exp(Z * ln self), the principal value, with ln self as NaturalLog forms
     // it. Where a part of Z * ln self reaches 2 in magnitude (its rounding would

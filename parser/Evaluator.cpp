@@ -8,15 +8,19 @@
 
 namespace {
 
+// Whether the two items after `at` are an operand and an operator that
+// ApplyToParts takes, both before `last`, the array's last item, which is never
+// taken in: it fails the run whatever it is.
+bool OperandAndPartsOperatorFollow(const TCodeItem* at, const TCodeItem* last) noexcept {
+    return last - at > 2 && at[1].Kind == ckOperand && at[2].Kind == ckOperator &&
+           AppliesToParts(at[2].OpCode);
+}
+
 // Values that need no stack slot: one operand, or two operands and an operator
-// that ApplyToParts takes ('1+2i'). `last` is the array's last item, which is
-// never taken in: it fails the run whatever it is. Returns the number of items
-// of the value whose first item, an operand, is `first`: 3 or 1.
+// that ApplyToParts takes ('1+2i'). Returns the number of items of the value
+// whose first item, an operand, is `first`: 3 or 1.
 int ItemsOfPartsValue(const TCodeItem* first, const TCodeItem* last) noexcept {
-    return last - first > 2 && first[1].Kind == ckOperand && first[2].Kind == ckOperator &&
-                   AppliesToParts(first[2].OpCode)
-               ? 3
-               : 1;
+    return OperandAndPartsOperatorFollow(first, last) ? 3 : 1;
 }
 
 // The value of the items that ItemsOfPartsValue counted, in registers.
@@ -33,16 +37,15 @@ int ItemsOfPartsValue(const TCodeItem* first, const TCodeItem* last) noexcept {
 }
 
 // Applies to a value in registers, made by the items up to `made`, each operand
-// that follows together with the operator behind it, while that operator is one
-// that ApplyToParts takes and neither item is the array's last: '1+2+3+4' keeps
-// its sum in registers. Returns the last item applied. The plain steps would
-// push each operand onto the value and take it off again at once.
+// that follows together with the operator behind it, while
+// OperandAndPartsOperatorFollow holds: '1+2+3+4' keeps its sum in registers.
+// Returns the last item applied. The plain steps would push each operand onto
+// the value and take it off again at once.
 [[gnu::always_inline]] inline const TCodeItem* ApplyFollowingOperands(const TCodeItem* made,
                                                                       const TCodeItem* last,
                                                                       long double& re,
                                                                       long double& im) noexcept {
-    while (last - made > 2 && made[1].Kind == ckOperand && made[2].Kind == ckOperator &&
-           AppliesToParts(made[2].OpCode)) {
+    while (OperandAndPartsOperatorFollow(made, last)) {
         const TComplex& operand = made[1].Operand;
         ApplyToParts(made[2].OpCode, re, im, operand.Re, operand.Im, re, im);
         made += 2;

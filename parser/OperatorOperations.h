@@ -64,67 +64,35 @@ inline bool AppliesToParts(std::uint8_t opCode) noexcept {
     }
 }
 
-// result := left operator right. Both parts of `left` and `right` are read
-// before `result` is written, so `result` may be either operand.
-template <std::uint8_t opCode>
-inline void CombineInto(TComplex& result, const TComplex& left, const TComplex& right) noexcept {
+// result := left operator right for an AppliesToParts operator. Both parts of
+// `left` and `right` are read before `result` is written, so `result` may be
+// either operand.
+inline void CombineParts(std::uint8_t opCode, TComplex& result, const TComplex& left,
+                         const TComplex& right) noexcept {
     long double re, im;
     ApplyToParts(opCode, left.Re, left.Im, right.Re, right.Im, re, im);
     result.SetValue(re, im);
-}
-inline void Sum(TComplex& result, const TComplex& left, const TComplex& right) noexcept {
-    CombineInto<opAdd>(result, left, right);
-}
-inline void Difference(TComplex& result, const TComplex& left, const TComplex& right) noexcept {
-    CombineInto<opSub>(result, left, right);
-}
-inline void Product(TComplex& result, const TComplex& left, const TComplex& right) noexcept {
-    CombineInto<opMul>(result, left, right);
 }
 
 // Applies an operator with two operands: `lower` is the left operand and
 // receives the result, `upper` the right one. Faults pass on.
 inline void ApplyOperator(std::uint8_t opCode, TComplex& lower, const TComplex& upper) {
-    switch (opCode) {
-        case opSub:
-            Difference(lower, lower, upper);
-            break;
-        case opAdd:
-            Sum(lower, lower, upper);
-            break;
-        case opMul:
-            Product(lower, lower, upper);
-            break;
-        case opDiv:
-            lower.Divide(upper);
-            break;
-        case opPow:
-            lower.Power(upper);
-            break;
-        default:
-            break;
-    }
+    if (AppliesToParts(opCode))
+        CombineParts(opCode, lower, lower, upper);
+    else if (opCode == opPow)
+        lower.Power(upper);
 }
 
 // The same with the operands elsewhere: `result` := `left` operator `right`.
 // `result` must not be `right`.
 inline void ApplyOperatorTo(std::uint8_t opCode, TComplex& result, const TComplex& left,
                             const TComplex& right) {
-    switch (opCode) {
-        case opSub:
-            Difference(result, left, right);
-            break;
-        case opAdd:
-            Sum(result, left, right);
-            break;
-        case opMul:
-            Product(result, left, right);
-            break;
-        default:
-            result.CopyFrom(left);
-            ApplyOperator(opCode, result, right);
-            break;
+    if (AppliesToParts(opCode)) {
+        CombineParts(opCode, result, left, right);
+        return;
     }
+    result.CopyFrom(left);
+    ApplyOperator(opCode, result, right);
 }
 
 // Applies an operator with one operand to the top value. Never faults.

@@ -25,37 +25,34 @@ constexpr TCleaning Cleaning = [] {
     return table;
 }();
 
-}  // namespace
-
-void CleanExpression(std::string& text) {
-    // Through a local pointer (after a character stored through the string
-    // itself, the compiler would load the string's buffer address again), and
-    // without a branch per character: every byte is written where the next kept
-    // one goes, which is never ahead of the byte being read.
+// Cleans `text` in place and returns its new length; `typedAt`, when given,
+// receives each kept character's index in the text as it was. Through local
+// pointers (after a character stored through the string itself, the compiler
+// would load the buffer address again), and without a branch per character:
+// every byte is written where the next kept one goes, which is never ahead of
+// the byte being read.
+template <bool kMapped>
+std::size_t CleanInPlace(std::string& text, int* typedAt) noexcept {
     char* const chars = text.data();
     const std::size_t size = text.size();
     std::size_t kept = 0;
     for (std::size_t at = 0; at < size; ++at) {
         const auto code = static_cast<unsigned char>(chars[at]);
+        if constexpr (kMapped) typedAt[kept] = static_cast<int>(at);
         chars[kept] = Cleaning.written[code];
         kept += Cleaning.kept[code];
     }
-    text.resize(kept);
+    return kept;
 }
+
+}  // namespace
+
+void CleanExpression(std::string& text) { text.resize(CleanInPlace<false>(text, nullptr)); }
 
 void CleanExpression(std::string& text, TPositionMap& typedAt) {
     // Sized once and cut back at the end: no growth test per character.
     typedAt.resize(text.size());
-    char* const chars = text.data();
-    int* const positions = typedAt.data();
-    const std::size_t size = text.size();
-    std::size_t kept = 0;
-    for (std::size_t at = 0; at < size; ++at) {
-        const auto code = static_cast<unsigned char>(chars[at]);
-        positions[kept] = static_cast<int>(at);
-        chars[kept] = Cleaning.written[code];
-        kept += Cleaning.kept[code];
-    }
+    const std::size_t kept = CleanInPlace<true>(text, typedAt.data());
     text.resize(kept);
     typedAt.resize(kept);
 }

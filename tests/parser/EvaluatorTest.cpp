@@ -38,10 +38,11 @@ protected:
         return number + 1;
     }
     int End(int number) { return Item(number, ckEnd, 0); }
-    // Writes items from item 1 on and an end item behind them. An item is an
-    // operand value (>= 0), an operator (-opcode) or a function (1000 + code).
-    void Write(std::initializer_list<int> items) {
-        int next = 1;
+    // Writes items from item `next` on and returns the number of the item after
+    // them. An item is an operand value (>= 0), an operator (-opcode) or a
+    // function (1000 + code).
+    template <typename Items>
+    int WriteFrom(int next, const Items& items) {
         for (const int item : items) {
             if (item >= 1000) {
                 next = Item(next, ckFunction, item - 1000);
@@ -51,8 +52,10 @@ protected:
                 next = Operand(next, item);
             }
         }
-        End(next);
+        return next;
     }
+    // The same from item 1 on, with an end item behind them.
+    void Write(std::initializer_list<int> items) { End(WriteFrom(1, items)); }
 
     TComplex& Run(std::uint16_t slots) {
         stack_.Resize(slots);
@@ -357,16 +360,9 @@ TEST_F(RunCodeTest, ShapesCarriedInRegistersUpToTheLastItem) {
     for (const auto& shape : shapes) {
         for (const int lastItem : {MaxCode - 1, MaxCode}) {
             SCOPED_TRACE(std::string(shape.name) + " ending at item " + std::to_string(lastItem));
-            int next = lastItem + 1 - static_cast<int>(shape.items.size());
-            for (int number = 1; number < next; ++number) Item(number, ckOperator, 0);
-            for (const int item : shape.items) {
-                if (item >= 1000)
-                    next = Item(next, ckFunction, item - 1000);
-                else if (item < 0)
-                    next = Item(next, ckOperator, -item);
-                else
-                    next = Operand(next, item);
-            }
+            const int first = lastItem + 1 - static_cast<int>(shape.items.size());
+            for (int number = 1; number < first; ++number) Item(number, ckOperator, 0);
+            const int next = WriteFrom(first, shape.items);
             if (next <= MaxCode) End(next);
             const TPlainRun expected = PlainRun(code_, 4);
             EXPECT_EQ(expected.status, lastItem == MaxCode ? errOperands : errNone);
