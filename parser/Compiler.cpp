@@ -23,7 +23,9 @@ constexpr int MaxLevel = std::numeric_limits<std::uint16_t>::max() - RankFunctio
 // with item t on top (t = MaxCode + 1: empty).
 class TCompilation {
 public:
-    TCompilation(std::string& text, std::string& shadowText, TCodeArray& code,
+    // `shadowText`: nullptr to compile without the shadow, which only the
+    // search for leftovers needs (see LeftoversPossible).
+    TCompilation(std::string& text, std::string* shadowText, TCodeArray& code,
                  std::uint16_t& operandCount, TSourceMap& sources)
         : text_(text),
           shadowText_(shadowText),
@@ -40,13 +42,28 @@ public:
         std::iota(preparedAt_.begin(), preparedAt_.end(), 0);
         RewriteSigns(text_, status_, &preparedAt_, &sources_.fault);
         if (ExprValid) {
-            shadowText_ = text_;
-            EncodeFunctions(text_, shadowText_, &preparedAt_);
+            if (shadowText_ != nullptr) {
+                *shadowText_ = text_;
+                EncodeFunctions(text_, *shadowText_, &preparedAt_);
+            } else {
+                tokens_ = EncodeFunctions(text_, &preparedAt_);
+            }
             TranslateToPostfix();
-            if (ExprValid) CheckLeftovers();
+            if (ExprValid && shadowText_ != nullptr) CheckLeftovers();
+            if (LeftoversPossible()) return status_;
             if (ExprValid && operandCount_ == 0) FindWhyNothingToRun();
         }
         return status_;
+    }
+
+    // True when a compilation without the shadow may have left text that no
+    // step consumed, so that it must be compiled again with the shadow. Every
+    // character of a fully scanned text is an operator, part of an operand that
+    // was read, or a token's code character, unless text stood in front of a "("
+    // or a marker (from s to the character before), or a marker was typed: a
+    // typed marker is seen as one more marker than the encoder wrote.
+    bool LeftoversPossible() const {
+        return shadowText_ == nullptr && ExprValid && (dropped_ || markers_ != tokens_);
     }
 
 private:
@@ -71,7 +88,7 @@ private:
     void SetFault(TFaultCause cause, TItemSite site);
 
     std::string& text_;
-    std::string& shadowText_;
+    std::string* shadowText_;
     TCodeArray& code_;
     std::uint16_t& operandCount_;
     TSourceMap& sources_;
@@ -83,6 +100,11 @@ private:
     int level_ = 0;
     int n_ = 0;
     int t_ = MaxCode + 1;
+    // For LeftoversPossible: tokens written by the encoder, markers scanned, and
+    // whether text stood in front of a "(" or a marker's code character.
+    int tokens_ = 0;
+    int markers_ = 0;
+    bool dropped_ = false;
 };
 
 // Every write into the array is tested first: an operand must land below the
@@ -146,10 +168,12 @@ void TCompilation::TranslateToPostfix() {
         const char c = text_[static_cast<std::size_t>(i_ - 1)];
         if (SpecialChars.Contains(c)) {
             // The end character has no position in the shadow text.
-            if (i_ <= static_cast<int>(shadowText_.size()))
-                shadowText_[static_cast<std::size_t>(i_ - 1)] = ' ';
+            if (shadowText_ != nullptr && i_ <= static_cast<int>(shadowText_->size()))
+                (*shadowText_)[static_cast<std::size_t>(i_ - 1)] = ' ';
             switch (c) {
                 case FunctionMarkChar: {
+                    ++markers_;
+                    if (s_ < i_ - 1) dropped_ = true;
                     const int code = FunctionCodeOfMarker();
                     const int priority = level_ + RankFunction;
                     s_ = i_ + 1;  // whatever stood in front of the token is dropped
@@ -158,6 +182,7 @@ void TCompilation::TranslateToPostfix() {
                     break;
                 }
                 case '(':
+                    if (s_ < i_) dropped_ = true;
                     if (!RaiseLevel()) return;
                     s_ = i_ + 1;  // text in front of "(" is dropped, never read
                     break;
@@ -239,8 +264,10 @@ void TCompilation::PopOperators(int threshold) {
 void TCompilation::EmitOperand() {
     const auto start = static_cast<std::size_t>(s_ - 1);
     const auto length = static_cast<std::size_t>(i_ - s_);
-    for (std::size_t k = start; k < start + length && k < shadowText_.size(); ++k)
-        shadowText_[k] = ' ';
+    if (shadowText_ != nullptr) {
+        for (std::size_t k = start; k < start + length && k < shadowText_->size(); ++k)
+            (*shadowText_)[k] = ' ';
+    }
     if (!Fits(n_ + 1 < t_, s_)) return;
     ++n_;
     TCodeItem& item = code_.Item(n_);
@@ -274,10 +301,11 @@ void TCompilation::EmitOperand() {
 // Blanks mark what was consumed; anything else was dropped in front of "(" or a
 // function token.
 void TCompilation::CheckLeftovers() {
-    const std::size_t first = shadowText_.find_first_not_of(' ');
+    const std::string& shadow = *shadowText_;
+    const std::size_t first = shadow.find_first_not_of(' ');
     if (first == std::string::npos) return;
-    std::size_t last = shadowText_.find(' ', first);
-    if (last == std::string::npos) last = shadowText_.size();
+    std::size_t last = shadow.find(' ', first);
+    if (last == std::string::npos) last = shadow.size();
     SetFault(TFaultCause::Leftover, SiteOf(static_cast<int>(first) + 1, static_cast<int>(last)));
     ExprValid = false;
     status_ = errUnknownIdent;
@@ -322,6 +350,13 @@ int CompileExpression(const std::string& text, TCodeArray& Code, std::uint16_t& 
     static std::string shadowText;
     if (Sources == nullptr) Sources = &ownSources;
     workText.assign(text);
-    TCompilation compilation(workText, shadowText, Code, OperandCount, *Sources);
-    return compilation.Run();
+    TCompilation compilation(workText, nullptr, Code, OperandCount, *Sources);
+    const int status = compilation.Run();
+    if (!compilation.LeftoversPossible()) return status;
+    // Rare ('2(3)', 'LOG(2)', a typed token): the same steps once more, from
+    // the same text, with the shadow that shows what no step consumed.
+    OperandCount = 0;
+    workText.assign(text);
+    TCompilation checked(workText, &shadowText, Code, OperandCount, *Sources);
+    return checked.Run();
 }

@@ -57,3 +57,5 @@ void RewriteSigns(std::string& text, int& status, TPositionMap* positions = null
 // character taking the end entry. A token's code character keeps the entry of
 // the name's first letter, its marker that of the "(".
 void EncodeFunctions(std::string& text, std::string& shadowText, TPositionMap* positions = nullptr);
+// The same without a shadow text; returns the number of tokens written.
+int EncodeFunctions(std::string& text, TPositionMap* positions);
