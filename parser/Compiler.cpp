@@ -1,7 +1,6 @@
 #include "parser/Compiler.h"
 
 #include <limits>
-#include <numeric>
 #include <string_view>
 
 #include "parser/CharSet.h"
@@ -37,9 +36,9 @@ public:
     int Run() {
         ExprValid = true;
         sources_.fault.Clear();
-        // One entry per character and one for the end of the text.
-        preparedAt_.resize(text_.size() + 1);
-        std::iota(preparedAt_.begin(), preparedAt_.end(), 0);
+        // The identity until a step shortens the text.
+        preparedAt_.clear();
+        cleanedLength_ = static_cast<int>(text_.size());
         RewriteSigns(text_, status_, &preparedAt_, &sources_.fault);
         if (ExprValid) {
             if (shadowText_ != nullptr) {
@@ -78,7 +77,7 @@ private:
     bool Fits(bool fits, int from = 0);
     void FindWhyNothingToRun();
     // The offset in the cleaned text of position p of the working text.
-    int CleanedAt(int p) const { return preparedAt_[static_cast<std::size_t>(p - 1)]; }
+    int CleanedAt(int p) const { return PositionAt(preparedAt_, static_cast<std::size_t>(p - 1)); }
     // Positions first..last of the working text, as a site in the cleaned text.
     TItemSite SiteOf(int first, int last) const {
         return {CleanedAt(first), CleanedAt(last) - CleanedAt(first) + 1};
@@ -93,6 +92,7 @@ private:
     std::uint16_t& operandCount_;
     TSourceMap& sources_;
     TPositionMap& preparedAt_;
+    int cleanedLength_ = 0;
     int status_ = errNone;
     int readStatus_ = errNone;
     int i_ = 1;
@@ -116,7 +116,7 @@ bool TCompilation::Fits(bool fits, int from) {
     if (ExprValid) {
         // From the text that did not fit to the end of the text.
         const int start = CleanedAt(from != 0 ? from : i_);
-        const int end = preparedAt_.back();
+        const int end = cleanedLength_;
         SetFault(TFaultCause::TooLong,
                  {start < end ? start : end - 1, start < end ? end - start : 1});
         status_ = errOperands;

@@ -82,10 +82,9 @@ int CodeEndingAt(const char* text, std::size_t end) noexcept {
 // would load the buffer addresses again. Returns the number of tokens.
 template <bool kShadowed>
 int EncodeInPlace(std::string& text, char* shadow, TPositionMap* positions) {
-    assert(positions == nullptr || positions->size() == text.size() + 1);
+    assert(positions == nullptr || positions->empty() || positions->size() == text.size() + 1);
     const std::size_t size = text.size();
     char* const chars = text.data();
-    int* const position = positions != nullptr ? positions->data() : nullptr;
     int tokens = 0;
     std::size_t out = size;
     std::size_t in = size;
@@ -97,6 +96,9 @@ int EncodeInPlace(std::string& text, char* shadow, TPositionMap* positions) {
         }
         open = std::memchr(chars + at + 1, '(', size - at - 1);
     }
+    // A text without a name keeps an identity map as it is.
+    if (positions != nullptr && in < size) WriteOutIdentity(*positions, size);
+    int* const position = positions != nullptr ? positions->data() : nullptr;
     for (; in < size; ++in) {
         const char c = chars[in];
         if (c == '(') {
@@ -123,7 +125,7 @@ int EncodeInPlace(std::string& text, char* shadow, TPositionMap* positions) {
         }
         ++out;
     }
-    if (positions != nullptr) {
+    if (positions != nullptr && !positions->empty()) {
         (*positions)[out] = positions->back();
         positions->resize(out + 1);
     }

@@ -16,9 +16,11 @@ constexpr TCharSet ActiveChars("(E*+-/^~");
 
 // Deletes the character at index `at`, and its entry in `positions`.
 void EraseAt(std::string& text, TPositionMap* positions, std::size_t at) {
-    text.erase(at, 1);
-    if (positions != nullptr)
+    if (positions != nullptr) {
+        WriteOutIdentity(*positions, text.size());
         positions->erase(positions->begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    text.erase(at, 1);
 }
 
 // Rewrites the sign that stands at index `at`, if any: "-" becomes `minusBecomes`,
@@ -36,7 +38,7 @@ void RewriteSignAt(std::string& text, TPositionMap* positions, std::size_t at, c
 
 void RewriteSigns(std::string& text, int& status, TPositionMap* positions, TParseFault* fault) {
     const auto offset = [positions](std::size_t at) {
-        return positions != nullptr ? (*positions)[at] : static_cast<int>(at);
+        return positions != nullptr ? PositionAt(*positions, at) : static_cast<int>(at);
     };
     // The first error decides the place; the status is set by every one.
     const auto fail = [&](int code, TFaultCause cause, std::size_t at, std::size_t count) {

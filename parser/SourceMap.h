@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,22 @@
 // Entry k is the offset, in an earlier form of the text, of character k of a
 // later form. The preparation steps that delete characters delete the same
 // entries, so the map follows the text through every step.
+// An empty map stands for the identity, so that a text that no step shortens
+// needs none: the first step that deletes characters writes it out.
 using TPositionMap = std::vector<int>;
+
+// Writes out the identity for a text of `textSize` characters (and the end) if
+// `map` is empty.
+inline void WriteOutIdentity(TPositionMap& map, std::size_t textSize) {
+    if (!map.empty()) return;
+    map.resize(textSize + 1);
+    std::iota(map.begin(), map.end(), 0);
+}
+
+// Entry `at` of `map`, the identity when it is empty.
+inline int PositionAt(const TPositionMap& map, std::size_t at) noexcept {
+    return map.empty() ? static_cast<int>(at) : map[at];
+}
 
 // Why a compilation failed, or why it produced nothing to run. Only the first
 // failure of a compilation is kept.

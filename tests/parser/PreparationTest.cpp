@@ -288,3 +288,34 @@ TEST(PositionMap, FollowsCleaningAndSignRewriting) {
 }
 
 }  // namespace
+
+namespace {
+
+// An empty map is the identity: a step that shortens nothing leaves it empty, the
+// first one that does writes out the entries of the text as it stood.
+TEST(PositionMap, EmptyMapIsWrittenOutByTheFirstStepThatShortens) {
+    const struct {
+        const char* text;
+        TPositionMap afterSigns;
+        TPositionMap afterEncoding;
+    } rows[] = {
+        {"1+2*(3-4)", {}, {}},
+        {"(+1)-2", {0, 2, 3, 4, 5, 6}, {0, 2, 3, 4, 5, 6}},
+        {"2*SIN(1)", {}, {0, 1, 2, 5, 6, 7, 8}},
+        {"SIN(+1)", {0, 1, 2, 3, 5, 6, 7}, {0, 3, 5, 6, 7}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        std::string text = row.text;
+        TPositionMap positions;
+        int status = errNone;
+        ExprValid = true;
+        RewriteSigns(text, status, &positions);
+        ASSERT_EQ(status, errNone);
+        EXPECT_EQ(positions, row.afterSigns);
+        EncodeFunctions(text, &positions);
+        EXPECT_EQ(positions, row.afterEncoding);
+    }
+}
+
+}  // namespace
