@@ -165,64 +165,68 @@ int TCompilation::FunctionCodeOfMarker() const {
 void TCompilation::TranslateToPostfix() {
     const int length = static_cast<int>(text_.size());
     while (ExprValid && i_ <= length) {
-        const char c = text_[static_cast<std::size_t>(i_ - 1)];
-        if (SpecialChars.Contains(c)) {
-            // The end character has no position in the shadow text.
-            if (shadowText_ != nullptr && i_ <= static_cast<int>(shadowText_->size()))
-                (*shadowText_)[static_cast<std::size_t>(i_ - 1)] = ' ';
-            switch (c) {
-                case FunctionMarkChar: {
-                    ++markers_;
-                    if (s_ < i_ - 1) dropped_ = true;
-                    const int code = FunctionCodeOfMarker();
-                    const int priority = level_ + RankFunction;
-                    s_ = i_ + 1;  // whatever stood in front of the token is dropped
-                    if (!RaiseLevel()) return;
-                    PushOperator(ckFunction, priority, static_cast<std::uint8_t>(code));
-                    break;
-                }
-                case '(':
-                    if (s_ < i_) dropped_ = true;
-                    if (!RaiseLevel()) return;
-                    s_ = i_ + 1;  // text in front of "(" is dropped, never read
-                    break;
-                case ')':
-                    if (s_ < i_) EmitOperand();
-                    PopOperators(level_);
-                    level_ -= LevelStep;
-                    s_ = i_ + 1;
-                    break;
-                case '*':
-                    PushOperator(ckOperator, level_ + RankMulDivConj, opMul);
-                    break;
-                case '/':
-                    PushOperator(ckOperator, level_ + RankMulDivConj, opDiv);
-                    break;
-                case '~':
-                    PushOperator(ckOperator, level_ + RankMulDivConj, opConj);
-                    break;
-                case '+':
-                    PushOperator(ckOperator, level_ + RankAddSub, opAdd);
-                    break;
-                case '-':
-                    PushOperator(ckOperator, level_ + RankAddSub, opSub);
-                    break;
-                case '^':
-                    PushOperator(ckOperator, level_ + RankPowNeg, opPow);
-                    break;
-                case UnaryMinusChar:
-                    PushOperator(ckOperator, level_ + RankPowNeg, opNeg);
-                    break;
-                case TextEndChar:
-                    // Also a "|" typed by the user: s stays, so the text read at
-                    // the next special character includes the "|" ('1|2' fails).
-                    if (s_ < i_) EmitOperand();
-                    PopOperators(0);
-                    if (Fits(n_ + 1 <= MaxCode)) code_.Item(n_ + 1).Kind = ckEnd;
-                    break;
-                default:
-                    break;
+        // Operand text runs up to the next special character; the end character
+        // stops every run, so the scan needs no bound.
+        const char* const chars = text_.data();
+        int at = i_;
+        while (!SpecialChars.Contains(chars[at - 1])) ++at;
+        i_ = at;
+        const char c = chars[at - 1];
+        // The end character has no position in the shadow text.
+        if (shadowText_ != nullptr && i_ <= static_cast<int>(shadowText_->size()))
+            (*shadowText_)[static_cast<std::size_t>(i_ - 1)] = ' ';
+        switch (c) {
+            case FunctionMarkChar: {
+                ++markers_;
+                if (s_ < i_ - 1) dropped_ = true;
+                const int code = FunctionCodeOfMarker();
+                const int priority = level_ + RankFunction;
+                s_ = i_ + 1;  // whatever stood in front of the token is dropped
+                if (!RaiseLevel()) return;
+                PushOperator(ckFunction, priority, static_cast<std::uint8_t>(code));
+                break;
             }
+            case '(':
+                if (s_ < i_) dropped_ = true;
+                if (!RaiseLevel()) return;
+                s_ = i_ + 1;  // text in front of "(" is dropped, never read
+                break;
+            case ')':
+                if (s_ < i_) EmitOperand();
+                PopOperators(level_);
+                level_ -= LevelStep;
+                s_ = i_ + 1;
+                break;
+            case '*':
+                PushOperator(ckOperator, level_ + RankMulDivConj, opMul);
+                break;
+            case '/':
+                PushOperator(ckOperator, level_ + RankMulDivConj, opDiv);
+                break;
+            case '~':
+                PushOperator(ckOperator, level_ + RankMulDivConj, opConj);
+                break;
+            case '+':
+                PushOperator(ckOperator, level_ + RankAddSub, opAdd);
+                break;
+            case '-':
+                PushOperator(ckOperator, level_ + RankAddSub, opSub);
+                break;
+            case '^':
+                PushOperator(ckOperator, level_ + RankPowNeg, opPow);
+                break;
+            case UnaryMinusChar:
+                PushOperator(ckOperator, level_ + RankPowNeg, opNeg);
+                break;
+            case TextEndChar:
+                // Also a "|" typed by the user: s stays, so the text read at
+                // the next special character includes the "|" ('1|2' fails).
+                if (s_ < i_) EmitOperand();
+                PopOperators(0);
+                if (Fits(n_ + 1 <= MaxCode)) code_.Item(n_ + 1).Kind = ckEnd;
+                break;
+            default:
+                break;
         }
         ++i_;
     }
@@ -279,7 +283,7 @@ void TCompilation::EmitOperand() {
     for (std::size_t k = start; k + 1 < start + length; ++k) {
         if (text_[k] == 'E' && text_[k + 1] == '.') text_[k + 1] = '-';
     }
-    const std::string_view operandText = std::string_view(text_).substr(start, length);
+    const std::string_view operandText(text_.data() + start, length);
     // Read straight into the item: a value that fails to read leaves the item
     // an unused one beyond the code, as every item past a failure is.
     ReadOperand(operandText, readStatus_, item.Operand);
