@@ -93,7 +93,7 @@ std::uint8_t TFreeOstrelin::Parse() {
         unitLetter_ = ImagUnitChar;
         decimalSeparator_ = DecimalSeparator;
         sources_->fault.Clear();
-        CleanExpression(expression_);
+        const bool balanced = CleanExpressionCheckingParentheses(expression_);
         if (expression_.empty()) {
             parseStatus_ = errSyntax;
             return parseStatus_;
@@ -104,7 +104,8 @@ std::uint8_t TFreeOstrelin::Parse() {
             parseStatus_ = errOperands;
             return parseStatus_;
         }
-        if (!ParenthesesBalanced(expression_)) {
+        ExprValid = balanced;
+        if (!balanced) {
             parseStatus_ = errParentheses;
             return parseStatus_;
         }

@@ -9,8 +9,9 @@
 // token and no sign is ambiguous. Texts are 8-bit: every char is one character,
 // codes 128-255 included, and each of them survives every step.
 //
-// The parser component runs CleanExpression and ParenthesesBalanced; the
-// compiler runs RewriteSigns and EncodeFunctions on its own working copy.
+// The parser component runs CleanExpression and ParenthesesBalanced (in one pass,
+// CleanExpressionCheckingParentheses); the compiler runs RewriteSigns and
+// EncodeFunctions on its own working copy.
 
 // Upper-cases "a" to "z" and drops every character with code 1 to 32 (control
 // characters and the blank); all other characters, code 0 and letters above 127
@@ -24,6 +25,10 @@ void CleanExpression(std::string& text, TPositionMap& typedAt);
 // True when every ")" closes an earlier "(" and none stays open; the scan stops
 // at the first surplus ")". Sets ExprValid to true first, then to the result.
 bool ParenthesesBalanced(const std::string& text) noexcept;
+
+// CleanExpression, and returns what ParenthesesBalanced would return for the
+// cleaned text, without setting ExprValid: one pass over the text for both.
+bool CleanExpressionCheckingParentheses(std::string& text);
 
 // Turns a leading "-" and a "-" directly behind "(" into UnaryMinusChar, removes
 // one "+" at the start and one directly behind "(", turns the "-" directly behind

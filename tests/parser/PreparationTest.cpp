@@ -26,19 +26,35 @@ TEST(CleanExpression, DropsBlanksAndControlsAndUpperCasesAsciiOnly) {
     EXPECT_TRUE(blanks.empty());
 }
 
+const struct {
+    const char* text;
+    bool balanced;
+} kParenthesesRows[] = {
+    {"(1+2)*3", true}, {"", true},         {"((1))", true}, {"(1+2", false},
+    {")(", false},     {"(1))+(2", false}, {"(()", false},  {"())(", false},
+};
+
 TEST(ParenthesesBalanced, PairsUpAndSetsExprValid) {
-    const struct {
-        const char* text;
-        bool balanced;
-    } rows[] = {
-        {"(1+2)*3", true}, {"", true},         {"((1))", true}, {"(1+2", false},
-        {")(", false},     {"(1))+(2", false}, {"(()", false},  {"())(", false},
-    };
-    for (const auto& row : rows) {
+    for (const auto& row : kParenthesesRows) {
         SCOPED_TRACE(row.text);
         ExprValid = !row.balanced;
         EXPECT_EQ(ParenthesesBalanced(row.text), row.balanced);
         EXPECT_EQ(ExprValid, row.balanced);
+    }
+}
+
+// The check made while cleaning agrees, blanks and lower case around it or not,
+// and leaves ExprValid alone.
+TEST(ParenthesesBalanced, CheckedWhileCleaningTheSame) {
+    for (const auto& row : kParenthesesRows) {
+        SCOPED_TRACE(row.text);
+        std::string text = std::string(" \t") + row.text + " x";
+        std::string expected = text;
+        CleanExpression(expected);
+        ExprValid = !row.balanced;
+        EXPECT_EQ(CleanExpressionCheckingParentheses(text), row.balanced);
+        EXPECT_EQ(text, expected);
+        EXPECT_EQ(ExprValid, !row.balanced);
     }
 }
 
