@@ -73,60 +73,60 @@ int CodeEndingAt(const char* text, std::size_t end) noexcept {
     return 0;
 }
 
-// The shared loop of both forms. Written in place, character by character: the
-// output never runs ahead of the input, and until the first name is encoded it
-// is the input itself, so that stretch is only searched for "(". Short
-// stretches between names are the rule; a library move or search per stretch
-// after that would cost more than the characters themselves. Through local
-// pointers: after a character stored through a string itself, the compiler
-// would load the buffer addresses again. Returns the number of tokens.
+// The shared loop of both forms, in place: the output never runs ahead of the
+// input. The text is searched for each "(" and the stretch up to it moved down
+// in one piece, so that the output ends with the letters in front of the "(";
+// until the first name is encoded, nothing moves. Returns the number of tokens.
 template <bool kShadowed>
 int EncodeInPlace(std::string& text, char* shadow, TPositionMap* positions) {
     assert(positions == nullptr || positions->empty() || positions->size() == text.size() + 1);
     const std::size_t size = text.size();
     char* const chars = text.data();
+    int* position = nullptr;
     int tokens = 0;
-    std::size_t out = size;
-    std::size_t in = size;
-    for (const void* open = std::memchr(chars, '(', size); open != nullptr;) {
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(open) - chars);
-        if (CodeEndingAt(chars, at) != 0) {
-            out = in = at;
-            break;
-        }
-        open = std::memchr(chars + at + 1, '(', size - at - 1);
-    }
-    // A text without a name keeps an identity map as it is.
-    if (positions != nullptr && in < size) WriteOutIdentity(*positions, size);
-    int* const position = positions != nullptr ? positions->data() : nullptr;
-    for (; in < size; ++in) {
-        const char c = chars[in];
-        if (c == '(') {
-            // The name's letters are already in the output; the token replaces
-            // them, its code character taking the first letter's place.
-            if (const int code = CodeEndingAt(chars, out); code != 0) {
-                const std::size_t at = out - (FunctionName(code).size() - 1);
-                chars[at] = static_cast<char>(FunctionCodeBase + code);
-                chars[at + 1] = FunctionMarkChar;
-                if constexpr (kShadowed) {
-                    shadow[at] = ' ';
-                    shadow[at + 1] = ' ';
-                }
-                if (position != nullptr) position[at + 1] = position[in];
-                out = at + 2;
-                ++tokens;
-                continue;
-            }
-        }
+    std::size_t in = 0;   // the first character not yet in the output
+    std::size_t out = 0;  // where it goes
+    const auto moveUpTo = [&](std::size_t end) {
         if (out != in) {
-            chars[out] = c;
-            if constexpr (kShadowed) shadow[out] = shadow[in];
-            if (position != nullptr) position[out] = position[in];
+            std::memmove(chars + out, chars + in, end - in);
+            if constexpr (kShadowed) std::memmove(shadow + out, shadow + in, end - in);
+            if (position != nullptr)
+                std::memmove(position + out, position + in, (end - in) * sizeof(int));
         }
-        ++out;
+        out += end - in;
+        in = end;
+    };
+    for (std::size_t from = 0; from < size;) {
+        const void* const open = std::memchr(chars + from, '(', size - from);
+        if (open == nullptr) break;
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(open) - chars);
+        from = at + 1;
+        moveUpTo(at);
+        const int code = CodeEndingAt(chars, out);
+        if (code == 0) continue;
+        // A text without a name keeps an identity map as it is; up to the first
+        // name nothing has moved.
+        if (tokens == 0 && positions != nullptr) {
+            WriteOutIdentity(*positions, size);
+            position = positions->data();
+        }
+        // The token replaces the name's letters, its code character taking the
+        // first letter's place and its marker the "("'s entry.
+        const std::size_t first = out - (FunctionName(code).size() - 1);
+        chars[first] = static_cast<char>(FunctionCodeBase + code);
+        chars[first + 1] = FunctionMarkChar;
+        if constexpr (kShadowed) {
+            shadow[first] = ' ';
+            shadow[first + 1] = ' ';
+        }
+        if (position != nullptr) position[first + 1] = position[at];
+        out = first + 2;
+        in = at + 1;
+        ++tokens;
     }
-    if (positions != nullptr && !positions->empty()) {
-        (*positions)[out] = positions->back();
+    moveUpTo(size);
+    if (position != nullptr) {
+        position[out] = positions->back();
         positions->resize(out + 1);
     }
     text.resize(out);
