@@ -74,13 +74,13 @@ void RewriteSigns(std::string& text, int& status, TPositionMap* positions, TPars
     // The text shrinks while it is scanned; the bound is re-read every time.
     std::size_t at = 0;
     while (at < text.size()) {
-        const char c = text[at];
         // Digits, letters and most other characters need nothing: one look-up
-        // passes them.
-        if (!ActiveChars.Contains(c)) {
-            at += 1;
-            continue;
-        }
+        // each passes them, in a loop of its own.
+        const char* const chars = text.data();
+        const std::size_t size = text.size();
+        while (at < size && !ActiveChars.Contains(chars[at])) ++at;
+        if (at == size) break;
+        const char c = chars[at];
         if (c == '(') {
             // Step on by one only, so a further "(" behind this one is treated too.
             RewriteSignAt(text, positions, at + 1, UnaryMinusChar);
