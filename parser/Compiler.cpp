@@ -250,19 +250,24 @@ void TCompilation::PushOperator(std::uint8_t kind, int priority, std::uint8_t op
 
 void TCompilation::PopOperators(int threshold) {
     // n < t holds throughout, so item n + 1 is at most item t: popping never
-    // overwrites a stacked item that is still to come.
-    while (t_ <= MaxCode && code_.Item(t_).Priority >= threshold) {
-        ++n_;
-        const TCodeItem& from = code_.Item(t_);
-        TCodeItem& to = code_.Item(n_);
+    // overwrites a stacked item that is still to come. The item numbers are
+    // kept in locals: the stores into the items could otherwise alias them.
+    int n = n_;
+    int t = t_;
+    while (t <= MaxCode && code_.Item(t).Priority >= threshold) {
+        ++n;
+        const TCodeItem& from = code_.Item(t);
+        TCodeItem& to = code_.Item(n);
         to.Operand.CopyFrom(from.Operand);
         to.Kind = from.Kind;
         to.Priority = from.Priority;
         to.OpCode = from.OpCode;
-        sources_.items[static_cast<std::size_t>(n_ - 1)] =
-            sources_.items[static_cast<std::size_t>(t_ - 1)];
-        ++t_;
+        sources_.items[static_cast<std::size_t>(n - 1)] =
+            sources_.items[static_cast<std::size_t>(t - 1)];
+        ++t;
     }
+    n_ = n;
+    t_ = t;
 }
 
 void TCompilation::EmitOperand() {
