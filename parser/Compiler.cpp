@@ -31,14 +31,14 @@ public:
           code_(code),
           operandCount_(operandCount),
           sources_(sources),
-          preparedAt_(sources.preparedAt) {}
+          preparedAt_(sources.preparedAt),
+          cleanedLength_(static_cast<int>(text.size())) {}
 
     int Run() {
         ExprValid = true;
         sources_.fault.Clear();
         // The identity until a step shortens the text.
         preparedAt_.clear();
-        cleanedLength_ = static_cast<int>(text_.size());
         RewriteSigns(text_, status_, &preparedAt_, &sources_.fault);
         if (ExprValid) {
             if (shadowText_ != nullptr) {
@@ -92,7 +92,8 @@ private:
     std::uint16_t& operandCount_;
     TSourceMap& sources_;
     TPositionMap& preparedAt_;
-    int cleanedLength_ = 0;
+    // The length of the text before any step changed it: the end's offset.
+    const int cleanedLength_;
     int status_ = errNone;
     int readStatus_ = errNone;
     int i_ = 1;

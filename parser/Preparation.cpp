@@ -29,6 +29,20 @@ constexpr TCleaning Cleaning = [] {
     return table;
 }();
 
+// The bracket levels of a text, followed byte by byte: a ")" that closes no "("
+// takes the level below 0 for good, so the text is balanced when the level ends
+// at 0 and never went below it.
+struct TBracketLevels {
+    std::ptrdiff_t level = 0;
+    std::ptrdiff_t lowest = 0;
+
+    void Step(unsigned char code) noexcept {
+        level += Cleaning.levelStep[code];
+        lowest = level < lowest ? level : lowest;
+    }
+    bool Balanced() const noexcept { return level == 0 && lowest == 0; }
+};
+
 // Cleans `text` in place and returns its new length; `typedAt`, when given,
 // receives each kept character's index in the text as it was, and `balanced`
 // whether its parentheses pair up (both are kept, so the typed text tells).
@@ -41,20 +55,15 @@ std::size_t CleanInPlace(std::string& text, int* typedAt, bool* balanced) noexce
     char* const chars = text.data();
     const std::size_t size = text.size();
     std::size_t kept = 0;
-    std::ptrdiff_t level = 0;
-    std::ptrdiff_t lowest = 0;
+    TBracketLevels levels;
     for (std::size_t at = 0; at < size; ++at) {
         const auto code = static_cast<unsigned char>(chars[at]);
         if constexpr (kMapped) typedAt[kept] = static_cast<int>(at);
         chars[kept] = Cleaning.written[code];
         kept += Cleaning.kept[code];
-        if constexpr (kChecked) {
-            level += Cleaning.levelStep[code];
-            lowest = level < lowest ? level : lowest;
-        }
+        if constexpr (kChecked) levels.Step(code);
     }
-    // A ")" that closes no "(" takes the level below 0 for good.
-    if constexpr (kChecked) *balanced = level == 0 && lowest == 0;
+    if constexpr (kChecked) *balanced = levels.Balanced();
     return kept;
 }
 
@@ -80,16 +89,8 @@ void CleanExpression(std::string& text, TPositionMap& typedAt) {
 
 bool ParenthesesBalanced(const std::string& text) noexcept {
     ExprValid = true;
-    std::size_t opened = 0;
-    std::size_t closed = 0;
-    for (const char c : text) {
-        if (c == '(') {
-            ++opened;
-        } else if (c == ')') {
-            ++closed;
-            if (closed > opened) break;
-        }
-    }
-    ExprValid = opened == closed;
+    TBracketLevels levels;
+    for (const char c : text) levels.Step(static_cast<unsigned char>(c));
+    ExprValid = levels.Balanced();
     return ExprValid;
 }

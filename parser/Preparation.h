@@ -22,8 +22,8 @@ void CleanExpression(std::string& text);
 // any before).
 void CleanExpression(std::string& text, TPositionMap& typedAt);
 
-// True when every ")" closes an earlier "(" and none stays open; the scan stops
-// at the first surplus ")". Sets ExprValid to true first, then to the result.
+// True when every ")" closes an earlier "(" and none stays open. Sets ExprValid
+// to true first, then to the result.
 bool ParenthesesBalanced(const std::string& text) noexcept;
 
 // CleanExpression, and returns what ParenthesesBalanced would return for the
@@ -40,7 +40,8 @@ bool CleanExpressionCheckingParentheses(std::string& text);
 // is followed by another operator or ")" (the scan goes on), or when it ends with
 // "(" or an operator. Expects a cleaned, non-empty text.
 // `positions`, when given, holds one entry per character and one for the end of
-// the text; it loses the entries of the deleted characters. `fault`, when given,
+// the text, or is empty for the identity; it loses the entries of the deleted
+// characters, written out first if it was empty. `fault`, when given,
 // receives the cause and the place of the first error, as offsets taken from
 // `positions` (or into the text itself without them).
 void RewriteSigns(std::string& text, int& status, TPositionMap* positions = nullptr,
@@ -58,8 +59,9 @@ void RewriteSigns(std::string& text, int& status, TPositionMap* positions = null
 // the names entry by entry would give.
 //
 // `positions`, when given, holds one entry per character and one for the end of
-// the text; afterwards it has one per character of the encoded text, the end
-// character taking the end entry. A token's code character keeps the entry of
+// the text, or is empty for the identity; afterwards it has one per character
+// of the encoded text, the end character taking the end entry, or stays empty
+// when no name was encoded. A token's code character keeps the entry of
 // the name's first letter, its marker that of the "(".
 void EncodeFunctions(std::string& text, std::string& shadowText, TPositionMap* positions = nullptr);
 // The same without a shadow text; returns the number of tokens written.
