@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "complex/FpFault.h"
+#include "component/NumberPrefix.h"
 #include "parser/FunctionTable.h"
-#include "parser/OperandReader.h"
 #include "parser/ProcessState.h"
 #include "parser/StatusCodes.h"
 
@@ -107,18 +107,6 @@ private:
     int Typed(int cleanedAt) const { return e_.typedAt[static_cast<std::size_t>(cleanedAt)]; }
 };
 
-// Reads `text` as an operand with the current unit letter and separator.
-bool IsOperand(std::string_view text) {
-    const bool valid = ExprValid;
-    ExprValid = true;
-    int status = errNone;
-    TComplex value;
-    ReadOperand(text, status, value);
-    const bool read = ExprValid;
-    ExprValid = valid;
-    return read;
-}
-
 std::string Replaced(std::string_view text, char from, char to) {
     std::string replaced(text);
     for (char& c : replaced)
@@ -137,16 +125,6 @@ std::string_view FunctionNameAtStart(std::string_view text) {
     return found;
 }
 
-// The length of the longest start of `text` that reads as a number.
-std::size_t NumberPrefix(std::string_view text, char separator) {
-    for (std::size_t length = text.size(); length > 0; --length) {
-        const char last = text[length - 1];
-        if ((last < '0' || last > '9') && last != separator) continue;
-        if (IsOperand(text.substr(0, length))) return length;
-    }
-    return 0;
-}
-
 TErrorReport TExplainer::Operand(const TParseFault& fault) const {
     const std::string_view text = fault.text;
     const std::string_view typed = TypedText(fault.start, fault.length);
@@ -158,7 +136,7 @@ TErrorReport TExplainer::Operand(const TParseFault& fault) const {
     };
 
     if (text.find(otherUnit) != std::string_view::npos &&
-        IsOperand(Replaced(text, otherUnit, unit))) {
+        ReadsAsOperand(Replaced(text, otherUnit, unit))) {
         return whole("the unit letter is " + std::string(1, e_.unitLetter) + ": write " +
                      Lower(Replaced(text, otherUnit, unit)) + ", or switch to " +
                      std::string(1, otherLower) + " under Options (brevanto-cli: --unit " +
@@ -167,7 +145,7 @@ TErrorReport TExplainer::Operand(const TParseFault& fault) const {
     const char separator = e_.decimalSeparator;
     const char otherSeparator = separator == ',' ? '.' : ',';
     if (text.find(otherSeparator) != std::string_view::npos &&
-        IsOperand(Replaced(text, otherSeparator, separator))) {
+        ReadsAsOperand(Replaced(text, otherSeparator, separator))) {
         return whole("the decimal separator is '" + std::string(1, separator) + "': write " +
                      Lower(Replaced(text, otherSeparator, separator)));
     }
@@ -175,6 +153,16 @@ TErrorReport TExplainer::Operand(const TParseFault& fault) const {
         const std::string rest = Lower(text.substr(name.size()));
         return whole(Quoted(Lower(name)) + " is a function: write " + Lower(name) + "(" +
                      (rest.empty() ? "..." : rest) + ")");
+    }
+    if (HasNumberSyntax(text, separator) && !ReadsAsOperand(text)) {
+        // Written as a number, so nothing but its size can be wrong.
+        const std::size_t exponentAt = text.find('E');
+        const bool tiny = exponentAt != std::string_view::npos && exponentAt + 1 < text.size() &&
+                          text[exponentAt + 1] == '-';
+        return whole(Quoted(typed) +
+                     (tiny ? " has an exponent beyond the range of extended numbers (about "
+                             "3.65E-4951 to 1.19E4932)"
+                           : " is beyond the range of extended numbers (about 1.19E4932)"));
     }
     const std::size_t number = NumberPrefix(text, separator);
     if (number > 0 && number < text.size()) {
@@ -220,7 +208,7 @@ TErrorReport TExplainer::Leftover(const TParseFault& fault) const {
         return At(fault.start, length,
                   "unknown function " + Quoted(Lower(TypedText(fault.start, length))));
     }
-    if (IsOperand(cleaned)) {
+    if (ReadsAsOperand(cleaned)) {
         return At(fault.start, fault.length,
                   Quoted(typed) + " stands right before a bracket: put an operator between, " +
                       "as in 2*(3)");

@@ -118,6 +118,16 @@ const ReportCase kReportCases[] = {
     {"UnitInsideNumber", "3i4", '.', 'i', errSyntax, 0, 3,
      "the unit letter i goes before or after a number, as in 3i or i3"},
     {"NotANumber", "1.2.3", '.', 'i', errSyntax, 0, 5, "'1.2.3' is not a number"},
+    // Numbers outside the extended range keep their status and name the range.
+    {"NumberTooLarge", "1e5000", '.', 'i', errSyntax, 0, 6,
+     "'1e5000' is beyond the range of extended numbers (about 1.19E4932)"},
+    {"LaterNumberTooLarge", "1+12.5e4931", '.', 'i', errUnknownIdent, 2, 9,
+     "'12.5e4931' is beyond the range of extended numbers (about 1.19E4932)"},
+    {"ImaginaryTooLarge", "2*1e9999i", '.', 'i', errUnknownIdent, 2, 7,
+     "'1e9999i' is beyond the range of extended numbers (about 1.19E4932)"},
+    {"ExponentTooSmall", "1e-5000", '.', 'i', errSyntax, 0, 7,
+     "'1e-5000' has an exponent beyond the range of extended numbers (about 3.65E-4951 to "
+     "1.19E4932)"},
     // Text that nothing joins to the rest.
     {"LeftOverAfterExpression", "1+2=", '.', 'i', errUnknownIdent, 3, 1,
      "'=' is left over after '2': remove it or join it with an operator"},
