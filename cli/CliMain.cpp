@@ -1,6 +1,7 @@
 #include "cli/CliMain.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include "cli/EvaluationLoop.h"
 #include "cli/LineReader.h"
 #include "cli/OutputBuffer.h"
+#include "cli/StopSignals.h"
 #include "cli/TextCodec.h"
 #include "parser/ProcessState.h"
 #include "version/VersionText.h"
@@ -39,10 +41,15 @@ void HoldClosedStandardDescriptors() {
     }
 }
 
+bool StopRequested() { return StopSignal() != 0; }
+
 }  // namespace
 
 int RunCli(int argc, const char* const* argv) {
     HoldClosedStandardDescriptors();
+    // A reader that went away makes the next write fail with EPIPE, which is
+    // reported like any other failed write (exit 1), instead of a silent death.
+    ::signal(SIGPIPE, SIG_IGN);
     // Only the parts of the locale the program uses: the character set of input
     // and output, the decimal separator and the language of system error
     // messages. Loading all twelve costs a quarter of a millisecond where the
@@ -71,16 +78,25 @@ int RunCli(int argc, const char* const* argv) {
         line.lineBuffered || isatty(STDOUT_FILENO) != 0 || isatty(STDIN_FILENO) != 0;
     TOutputBuffer output(STDOUT_FILENO);
     TEvaluationLoop loop(line, TTextCodec::ForCurrentLocale(), output, flushEachLine);
+    CatchStopSignals();
+    const auto evaluate = [&loop](std::string_view text) {
+        return !StopRequested() && loop.Evaluate(text);
+    };
     TReadOutcome input;
     if (line.expressions.empty()) {
-        input =
-            ReadLines(STDIN_FILENO, [&loop](std::string_view text) { return loop.Evaluate(text); });
+        input = ReadLines(STDIN_FILENO, evaluate, StopRequested);
     } else {
         for (const std::string_view expression : line.expressions)
-            if (!loop.Evaluate(expression)) break;
+            if (!evaluate(expression)) break;
     }
-    // The results of every line read before a failure go out before its message.
+    // The results of every line read before a failure or a stop signal go out
+    // before its message.
     output.Flush();
+    if (const int signal = StopSignal(); signal != 0) {
+        if (output.Failed())
+            ReportError("cannot write the output: " + std::string(std::strerror(output.Error())));
+        EndByStopSignal(signal);
+    }
 
     bool failed = false;
     if (input.outOfMemory) {

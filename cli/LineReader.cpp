@@ -81,14 +81,17 @@ bool TLineSplitter::Finish(const TLineHandler& onLine) {
     return EndLine(onLine);
 }
 
-TReadOutcome ReadLines(int fd, const TLineHandler& onLine) {
+TReadOutcome ReadLines(int fd, const TLineHandler& onLine, bool (*stopRequested)()) {
     TReadOutcome outcome;
     TLineSplitter splitter;
     std::array<char, 65536> buffer;
     for (;;) {
         const ssize_t count = ::read(fd, buffer.data(), buffer.size());
         if (count < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR) {
+                if (stopRequested != nullptr && stopRequested()) break;
+                continue;
+            }
             // The unfinished line is dropped: nobody knows how it would have ended.
             outcome.error = errno;
             break;

@@ -50,5 +50,7 @@ struct TReadOutcome {
 // Reads fd to its end with read(2) and hands each line to onLine (see
 // TLineSplitter). A failed read ends it with that read's errno: a directory
 // (EISDIR), a closed descriptor (EBADF), a non-blocking descriptor with nothing
-// to read (EAGAIN); EINTR is retried.
-TReadOutcome ReadLines(int fd, const TLineHandler& onLine);
+// to read (EAGAIN). EINTR is retried, unless stopRequested is given and returns
+// true: then reading ends there, the unfinished line dropped, as when onLine
+// asks to stop.
+TReadOutcome ReadLines(int fd, const TLineHandler& onLine, bool (*stopRequested)() = nullptr);

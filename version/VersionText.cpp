@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "version/VersionInfo.h"
 #include "version/WriteAll.h"
 
@@ -27,5 +30,11 @@ int PrintVersion(std::string_view program) noexcept {
         WriteAll(STDERR_FILENO, ": no version information in the program file\n");
         return 1;
     }
-    return WriteAll(STDOUT_FILENO, *text) ? 0 : 1;
+    if (WriteAll(STDOUT_FILENO, *text)) return 0;
+    const int error = errno;
+    WriteAll(STDERR_FILENO, program);
+    WriteAll(STDERR_FILENO, ": cannot write the output: ");
+    WriteAll(STDERR_FILENO, std::strerror(error));
+    WriteAll(STDERR_FILENO, "\n");
+    return 1;
 }

@@ -19,5 +19,6 @@ std::optional<std::string> VersionText(std::string_view program,
 // Writes VersionText of the running executable ("/proc/self/exe") to standard
 // output, or "<program>: no version information in the program file" to standard
 // error. Returns the exit status for --version: 0 when the text was written in
-// full, 1 when there was none or standard output could not be written.
+// full, 1 when there was none or standard output could not be written (then
+// "<program>: cannot write the output: <reason>" goes to standard error).
 int PrintVersion(std::string_view program) noexcept;

@@ -180,6 +180,12 @@ TEST(Cli, VersionComesFromTheProgramFile) {
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_EQ(run.err, "");
     }
+    TRunSetup full;
+    full.args = {"--version"};
+    full.out = TStdout::Full;
+    const TProgramRun unwritten = RunCli(full);
+    EXPECT_EQ(unwritten.exitStatus, 1);
+    EXPECT_EQ(unwritten.err, "brevanto-cli: cannot write the output: No space left on device\n");
     EXPECT_EQ(VersionText("brevanto-cli", CliPath()), expected);
     // This test program carries no version block.
     EXPECT_EQ(VersionText("test_cli", "/proc/self/exe"), std::nullopt);

@@ -4,11 +4,14 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 const char* CliPath() { return BREVANTO_CLI_PATH; }
 
@@ -28,6 +31,23 @@ struct TPipe {
 void CloseFd(int& fd) {
     if (fd >= 0) ::close(fd);
     fd = -1;
+}
+
+// Whether the pipe holds no more unread bytes and the process sleeps (in a
+// read, for a program that only reads its input and computes).
+bool WaitsForInput(int pipeEnd, pid_t pid) {
+    int unread = 0;
+    if (::ioctl(pipeEnd, FIONREAD, &unread) != 0 || unread != 0) return false;
+    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    const int stat = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (stat < 0) return false;
+    char buffer[512];
+    const ssize_t count = ::read(stat, buffer, sizeof buffer);
+    ::close(stat);
+    if (count <= 0) return false;
+    const std::string_view text(buffer, static_cast<std::size_t>(count));
+    const std::size_t nameEnd = text.rfind(')');
+    return nameEnd != std::string::npos && nameEnd + 2 < text.size() && text[nameEnd + 2] == 'S';
 }
 
 TProgramRun RunCliIn(const TRunSetup& setup, const std::string& locale,
@@ -53,6 +73,7 @@ TProgramRun RunCliIn(const TRunSetup& setup, const std::string& locale,
     switch (setup.out) {
         case TStdout::Pipe:
         case TStdout::ClosedPipe:
+        case TStdout::NonBlockingPipe:
             posix_spawn_file_actions_adddup2(&actions, out.write, 1);
             break;
         case TStdout::Closed:
@@ -93,10 +114,22 @@ TProgramRun RunCliIn(const TRunSetup& setup, const std::string& locale,
         ::fcntl(in.read, F_SETFL, O_NONBLOCK);
     }
 
+    if (setup.out == TStdout::NonBlockingPipe) ::fcntl(out.write, F_SETFL, O_NONBLOCK);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (setup.defaultSigpipe) {
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    }
+
     pid_t pid = 0;
     const char* path = argv[0];
-    const int spawned = posix_spawn(&pid, path, &actions, nullptr, argv.data(), envp.data());
+    const int spawned = posix_spawn(&pid, path, &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     CloseFd(in.read);
     CloseFd(out.write);
     CloseFd(err.write);
@@ -119,9 +152,15 @@ TProgramRun RunCliIn(const TRunSetup& setup, const std::string& locale,
         CloseFd(in.write);
         feeding = -1;
     }
+    int pendingSignal = setup.signalWhenWaiting;
     while (out.read >= 0 || err.read >= 0) {
+        if (pendingSignal != 0 && feeding < 0 && WaitsForInput(in.write, pid)) {
+            ::kill(pid, pendingSignal);
+            pendingSignal = 0;
+        }
         pollfd fds[3] = {{out.read, POLLIN, 0}, {err.read, POLLIN, 0}, {feeding, POLLOUT, 0}};
-        if (::poll(fds, 3, -1) < 0) {
+        // While a signal waits, the program's state is looked at every 10 ms.
+        if (::poll(fds, 3, pendingSignal != 0 ? 10 : -1) < 0) {
             if (errno == EINTR) continue;
             break;
         }
@@ -130,7 +169,7 @@ TProgramRun RunCliIn(const TRunSetup& setup, const std::string& locale,
             if (n > 0) fed += static_cast<std::size_t>(n);
             const bool stuck = n < 0 && errno != EAGAIN && errno != EINTR;
             if (stuck || fed == setup.input.size()) {
-                CloseFd(in.write);
+                if (pendingSignal == 0) CloseFd(in.write);
                 feeding = -1;
             }
         }
@@ -152,6 +191,7 @@ TProgramRun RunCliIn(const TRunSetup& setup, const std::string& locale,
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.endSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return run;
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "RunProgram.h"
 
@@ -72,15 +75,56 @@ TEST(CliStreams, EmptyInputIsFine) {
 
 // A reader that has gone away (SIGPIPE ignored) stops the program at its first
 // failed write: it does not read on through an input that could be endless.
+// The same when the program is started with SIGPIPE at its default action, as
+// a shell starts it ('seq 200000 | brevanto-cli --tsv | head -1').
 TEST(CliStreams, ClosedPipeStopsTheRun) {
+    for (const bool defaultSigpipe : {false, true}) {
+        SCOPED_TRACE(defaultSigpipe ? "SIGPIPE at its default" : "SIGPIPE ignored");
+        TRunSetup setup;
+        setup.args = {"--tsv"};
+        for (int k = 0; k < 2'000'000; ++k) setup.input += "1+1\n";
+        setup.out = TStdout::ClosedPipe;
+        setup.defaultSigpipe = defaultSigpipe;
+        const TProgramRun run = RunCli(setup);
+        EXPECT_EQ(run.err, WriteError(EPIPE));
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.endSignal, 0);
+        EXPECT_LT(run.inputTaken, setup.input.size() / 4);
+    }
+}
+
+// A non-blocking standard output that fills up faster than it is read is
+// waited for: every result arrives.
+TEST(CliStreams, FullNonBlockingOutputIsWaitedFor) {
     TRunSetup setup;
     setup.args = {"--tsv"};
-    for (int k = 0; k < 2'000'000; ++k) setup.input += "1+1\n";
-    setup.out = TStdout::ClosedPipe;
+    for (int k = 0; k < 200'000; ++k) setup.input += "1+1\n";
+    setup.out = TStdout::NonBlockingPipe;
     const TProgramRun run = RunCli(setup);
-    EXPECT_EQ(run.err, WriteError(EPIPE));
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_LT(run.inputTaken, setup.input.size() / 4);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exitStatus, 0);
+    const std::vector<std::string> lines = SplitLines(run.out);
+    ASSERT_EQ(lines.size(), 200'000u);
+    EXPECT_EQ(lines.back() + "\n", kOnePlusOne);
+}
+
+// A stop signal while the program waits for more input: the results computed
+// so far are written (they sit in the output buffer, far below its size), then
+// the program ends by that signal.
+TEST(CliStreams, StopSignalWritesTheResultsFirst) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        TRunSetup setup;
+        setup.args = {"--tsv"};
+        for (int k = 0; k < 1000; ++k) setup.input += "1+1\n";
+        setup.signalWhenWaiting = signal;
+        const TProgramRun run = RunCli(setup);
+        EXPECT_EQ(run.endSignal, signal);
+        EXPECT_EQ(run.err, "");
+        const std::vector<std::string> lines = SplitLines(run.out);
+        ASSERT_EQ(lines.size(), 1000u);
+        EXPECT_EQ(lines.back() + "\n", kOnePlusOne);
+    }
 }
 
 // Exhausted memory is reported as such, never as a syntax error, after the

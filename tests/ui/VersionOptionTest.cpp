@@ -59,6 +59,8 @@ private slots:
         QVERIFY(process->waitForFinished(10000));
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 1);
+        QCOMPARE(process->readAllStandardError(),
+                 QByteArray("brevanto: cannot write the output: No space left on device\n"));
     }
 };
 
