@@ -1,10 +1,15 @@
 // The expression history: shell-like stepping, what is kept, the file across
-// runs, silent failures, and Up and Down in the main window's expression field.
+// runs and across two processes, planted and unreadable files left alone, and
+// Up and Down in the main window's expression field.
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,7 +147,7 @@ private slots:
         QCOMPARE(FileContent(Path()), QByteArray("1\n4\n"));
     }
 
-    void failuresAreSilent() {
+    void aBlockedFolderKeepsTheListForTheRun() {
         // A regular file where the folder should be: nothing can be read or written.
         WriteFile(dir_.filePath(QStringLiteral("blocker")), "not a folder");
         TExpressionHistory history(dir_.filePath(QStringLiteral("blocker/history.txt")));
@@ -157,6 +162,99 @@ private slots:
         TExpressionHistory missing(dir_.filePath(QStringLiteral("none/history.txt")));
         missing.Load();
         QVERIFY(missing.Entries().isEmpty());
+    }
+
+    // Whatever stands at the path other than a regular file this user can
+    // read is neither followed, blocked on, read whole nor written; the list
+    // lives for the run.
+    void plantedFilesAreLeftAlone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("symlink to a long file") << QStringLiteral("symlink");
+        QTest::newRow("symlink to a missing file") << QStringLiteral("dangling");
+        QTest::newRow("named pipe") << QStringLiteral("fifo");
+        QTest::newRow("symlink to /dev/zero") << QStringLiteral("zero");
+        QTest::newRow("write-only file") << QStringLiteral("writeonly");
+    }
+    void plantedFilesAreLeftAlone() {
+        QFETCH(QString, kind);
+        const QByteArray path = QFile::encodeName(Path());
+        const QString target = dir_.filePath(QStringLiteral("elsewhere/target.txt"));
+        QByteArray targetContent;
+        QFile::remove(target);
+        if (kind == "symlink") {
+            for (int i = 0; i < 1505; ++i) targetContent += QByteArray::number(i) + '\n';
+            WriteFile(target, targetContent);
+            QVERIFY(::symlink(QFile::encodeName(target).constData(), path.constData()) == 0);
+        } else if (kind == "dangling") {
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            QVERIFY(::symlink(QFile::encodeName(target).constData(), path.constData()) == 0);
+        } else if (kind == "fifo") {
+            QVERIFY(::mkfifo(path.constData(), 0600) == 0);
+        } else if (kind == "zero") {
+            QVERIFY(::symlink("/dev/zero", path.constData()) == 0);
+        } else {
+            if (::geteuid() == 0) QSKIP("the superuser reads a file of any mode");
+            WriteFile(Path(), "1+1\n");
+            QVERIFY(::chmod(path.constData(), 0200) == 0);
+        }
+        struct stat before {};
+        QVERIFY(::lstat(path.constData(), &before) == 0);
+
+        TExpressionHistory history(Path());
+        history.Load();
+        QVERIFY(history.Entries().isEmpty());
+        QVERIFY(!history.Kept());
+        history.Add(QStringLiteral("2*3"));
+        QCOMPARE(history.Older(QString()), QStringLiteral("2*3"));
+
+        struct stat after {};
+        QVERIFY(::lstat(path.constData(), &after) == 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_size, before.st_size);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        if (kind == "symlink") QCOMPARE(FileContent(target), targetContent);
+        if (kind == "dangling") QVERIFY(!QFileInfo::exists(target));
+        QFile::remove(Path());
+    }
+
+    // An overlong line (a paste of megabytes) is skipped on load and not
+    // stored, so Up never brings it into the field; of a file beyond the size
+    // cap only the end is read.
+    void overlongEntriesAreNotKept() {
+        const QByteArray overlong(TExpressionHistory::kMaxEntryBytes + 1, '1');
+        const QByteArray longest(TExpressionHistory::kMaxEntryBytes, '2');
+        WriteFile(Path(), "1+1\n" + overlong + "\n" + longest + "\n2*3\n");
+        TExpressionHistory history(Path());
+        history.Load();
+        QCOMPARE(history.Entries(), (QStringList{"1+1", QString::fromLatin1(longest), "2*3"}));
+        history.Add(QString::fromLatin1(overlong));
+        history.Add(QStringLiteral("4"));
+        QCOMPARE(history.Entries().size(), 4);
+        QCOMPARE(FileContent(Path()), "1+1\n" + longest + "\n2*3\n4\n");
+
+        WriteFile(Path(), QByteArray(TExpressionHistory::kMaxFileBytes + 10, '7') + "\n4-5\n");
+        history.Load();
+        QCOMPARE(history.Entries(), QStringList{"4-5"});
+    }
+
+    // Two programs adding expressions to one file at the same time: every
+    // expression of both ends up in it.
+    void twoProcessesKeepBothHistories() {
+        QProcess first, second;
+        first.start(QStringLiteral(BREVANTO_HISTORY_WRITER), {Path(), "a", "300"});
+        second.start(QStringLiteral(BREVANTO_HISTORY_WRITER), {Path(), "b", "300"});
+        QVERIFY(first.waitForFinished(60000));
+        QVERIFY(second.waitForFinished(60000));
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+        TExpressionHistory history(Path());
+        history.Load();
+        QCOMPARE(history.Entries().size(), 600);
+        for (const char* prefix : {"a", "b"})
+            for (int k = 1; k <= 300; ++k)
+                QVERIFY2(
+                    history.Entries().contains(QString::fromLatin1(prefix) + QString::number(k)),
+                    qPrintable(QString::fromLatin1(prefix) + QString::number(k)));
     }
 
     void livesBesideTheSettingsFile() {
