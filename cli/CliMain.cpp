@@ -14,6 +14,7 @@
 #include "cli/LineReader.h"
 #include "cli/OutputBuffer.h"
 #include "cli/StopSignals.h"
+#include "cli/TerminalSession.h"
 #include "cli/TextCodec.h"
 #include "parser/ProcessState.h"
 #include "version/VersionText.h"
@@ -71,6 +72,9 @@ int RunCli(int argc, const char* const* argv) {
         return 1;
     }
     if (line.version) return PrintVersion("brevanto-cli");
+    if (line.expressions.empty() && !line.noPrompt && isatty(STDIN_FILENO) != 0 &&
+        isatty(STDOUT_FILENO) != 0)
+        return RunTerminalSession(line);
 
     // Each result goes out as soon as it is computed when asked for, and when a
     // person is watching or typing; otherwise in large blocks.

@@ -1,10 +1,13 @@
 #include "cli/CommandLine.h"
 
 std::string_view HelpText() noexcept {
-    return "usage: brevanto-cli [--unit i|j] [--tsv] [--line-buffered] [--] [EXPRESSION ...]\n"
+    return "usage: brevanto-cli [--unit i|j] [--tsv] [--line-buffered] [--no-prompt] [--] "
+           "[EXPRESSION ...]\n"
            "Evaluates complex expressions such as sin(3i+4): each EXPRESSION in turn,\n"
            "or else each line of standard input (lines end at LF, CR LF or a lone CR;\n"
-           "a leading UTF-8 byte order mark is skipped).\n"
+           "a leading UTF-8 byte order mark is skipped). When standard input and\n"
+           "output are both terminals, it shows a prompt with line editing, a history\n"
+           "kept across sessions and Tab completion; type help there for more.\n"
            "  --unit i|j       the letter of the imaginary unit (default i)\n"
            "  --tsv            one tab-separated line per expression: 0, Re, Im, r, phi\n"
            "                   in radians, phi in degrees, then Re and Im as hex floats;\n"
@@ -12,6 +15,7 @@ std::string_view HelpText() noexcept {
            "  --line-buffered  write each result as soon as it is computed (for use as\n"
            "                   a co-process over pipes); without it, results go out in\n"
            "                   large blocks unless standard input or output is a terminal\n"
+           "  --no-prompt      at a terminal, read lines without the prompt and editing\n"
            "  --help           print this text\n"
            "  --version        print the product name and version\n"
            "  --               ends the options\n"
@@ -44,6 +48,8 @@ std::string ParseCommandLine(int argc, const char* const* argv, TCommandLine& li
             line.tsv = true;
         } else if (arg == "--line-buffered") {
             line.lineBuffered = true;
+        } else if (arg == "--no-prompt") {
+            line.noPrompt = true;
         } else if (arg == "--help") {
             line.help = true;
         } else if (arg == "--version") {

@@ -9,6 +9,10 @@ TEvaluationLoop::TEvaluationLoop(const TCommandLine& line, TTextCodec codec, TOu
     ImagUnitChar = line.unit;
 }
 
+void TEvaluationLoop::SetUnit(char letter) noexcept { ImagUnitChar = letter; }
+
+char TEvaluationLoop::Unit() const noexcept { return ImagUnitChar; }
+
 bool TEvaluationLoop::Evaluate(std::string_view text) {
     codec_.Decode(text, latin1_);
     if (tsv_)
@@ -23,11 +27,11 @@ bool TEvaluationLoop::Evaluate(std::string_view text) {
     if (tsv_)
         AppendTsvLine(output_.Text(), display_, codec_, hex_);
     else
-        AppendDisplayLines(output_.Text(), display_, codec_);
+        AppendDisplayLines(output_.Text(), display_, codec_, markup_);
     // Without --tsv a failure is followed by where it lies and a hint.
     if (!tsv_ && !display_.hasResult)
         AppendErrorLines(output_.Text(), latin1_, ErrorReportFor(parser_, display_, latin1_),
-                         codec_);
+                         codec_, markup_);
     if (flushEachLine_)
         output_.Flush();
     else

@@ -6,6 +6,7 @@
 #include "cli/CommandLine.h"
 #include "cli/HexFloat.h"
 #include "cli/OutputBuffer.h"
+#include "cli/ResultWriter.h"
 #include "cli/TextCodec.h"
 #include "component/ResultDisplay.h"
 #include "component/TFreeOstrelin.h"
@@ -25,6 +26,12 @@ public:
     // could not be written.
     bool Evaluate(std::string_view text);
 
+    // The letter of the imaginary unit from the next text on ('i' or 'j').
+    void SetUnit(char letter) noexcept;
+    char Unit() const noexcept;
+    // How failures are set off in the output (plain text unless set).
+    void SetErrorMarkup(const TErrorMarkup& markup) noexcept { markup_ = markup; }
+
     // False once any text did not evaluate with status 0.
     bool AllEvaluated() const noexcept { return allEvaluated_; }
     bool OutOfMemory() const noexcept { return outOfMemory_; }
@@ -37,6 +44,7 @@ private:
     TFreeOstrelin parser_;
     TOutputBuffer& output_;
     TResultDisplay display_;
+    TErrorMarkup markup_;
     std::string latin1_;
     bool allEvaluated_ = true;
     bool outOfMemory_ = false;

@@ -16,9 +16,12 @@ void AppendStatus(std::string& out, int status) {
 
 }  // namespace
 
-void AppendDisplayLines(std::string& out, const TResultDisplay& display, const TTextCodec& codec) {
+void AppendDisplayLines(std::string& out, const TResultDisplay& display, const TTextCodec& codec,
+                        const TErrorMarkup& markup) {
     if (!display.hasResult) {
+        out.append(markup.message);
         codec.AppendEncoded(out, display.message);
+        if (!markup.message.empty()) out.append(markup.reset);
         out.push_back('\n');
         return;
     }
@@ -36,7 +39,7 @@ void AppendDisplayLines(std::string& out, const TResultDisplay& display, const T
 }
 
 void AppendErrorLines(std::string& out, std::string_view typed, const TErrorReport& report,
-                      const TTextCodec& codec) {
+                      const TTextCodec& codec, const TErrorMarkup& markup) {
     const auto start = static_cast<std::size_t>(std::max(report.start, 0));
     out.append("  ");
     codec.AppendEncoded(out, typed);
@@ -44,7 +47,9 @@ void AppendErrorLines(std::string& out, std::string_view typed, const TErrorRepo
     for (std::size_t at = 0; at < start && at < typed.size(); ++at)
         out.push_back(typed[at] == '\t' ? '\t' : ' ');
     if (start > typed.size()) out.append(start - typed.size(), ' ');
+    out.append(markup.caret);
     out.append(static_cast<std::size_t>(std::max(report.length, 1)), '^');
+    if (!markup.caret.empty()) out.append(markup.reset);
     out.append("\n  ");
     codec.AppendEncoded(out, report.hint);
     out.push_back('\n');

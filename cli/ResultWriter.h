@@ -10,16 +10,30 @@
 // The two output forms of brevanto-cli; both append to out in the locale's
 // encoding, each line ending in "\n".
 
+// Escape sequences that set off a failure's message line and caret line at a
+// terminal that shows colour; each marked text is followed by reset. All empty
+// (the default): plain text.
+struct TErrorMarkup {
+    std::string_view message;
+    std::string_view caret;
+    std::string_view reset;
+};
+
+// Bold red for the message, red for the carets.
+inline constexpr TErrorMarkup kTerminalErrorMarkup{"\x1b[1;31m", "\x1b[31m", "\x1b[0m"};
+
 // What the window shows: the four lines "Re = <re>", "Im = <im>", "r = <r>",
-// "phi = <rad> = <deg>°", or the message line alone.
-void AppendDisplayLines(std::string& out, const TResultDisplay& display, const TTextCodec& codec);
+// "phi = <rad> = <deg>°", or the message line alone (marked up as markup says).
+void AppendDisplayLines(std::string& out, const TResultDisplay& display, const TTextCodec& codec,
+                        const TErrorMarkup& markup = {});
 
 // After the message line of a failure: the expression as typed, a line of "^"
 // under the offending characters (one "^" where the range is empty), and the
 // hint; each line indented by two blanks. A tab before the range stays a tab in
-// the caret line, so the carets stand under their characters.
+// the caret line, so the carets stand under their characters. The carets are
+// marked up as markup says.
 void AppendErrorLines(std::string& out, std::string_view typed, const TErrorReport& report,
-                      const TTextCodec& codec);
+                      const TTextCodec& codec, const TErrorMarkup& markup = {});
 
 // One tab-separated line: "0", re, im, r, phi in radians, phi in degrees (the
 // window's number texts, the degrees without "°", written here from the

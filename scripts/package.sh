@@ -29,7 +29,10 @@ rm -f "$build_dir"/brevanto_*.deb
 (cd "$build_dir" && cpack -G DEB >/dev/null)
 deb=$(ls "$build_dir"/brevanto_"$version"_*.deb)
 dpkg-deb --field "$deb" Package Version Section Depends
-[[ -n $(dpkg-deb --field "$deb" Depends) ]] || { echo "no dependencies found" >&2; exit 1; }
+depends=$(dpkg-deb --field "$deb" Depends)
+[[ -n $depends ]] || { echo "no dependencies found" >&2; exit 1; }
+# brevanto-cli's line editing at a terminal.
+[[ $depends == *libedit2* ]] || { echo "libedit2 missing from the dependencies" >&2; exit 1; }
 # Files with their modes (directories are implied by them).
 diff -u packaging/expected-files.txt \
     <(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $1, $6}' | LC_ALL=C sort -k2)

@@ -16,6 +16,7 @@ struct CommandLineCase {
     bool help = false;
     std::vector<const char*> expressions = {};
     bool lineBuffered = false;
+    bool noPrompt = false;
 };
 
 void PrintTo(const CommandLineCase& row, std::ostream* out) { *out << row.name; }
@@ -29,6 +30,7 @@ const CommandLineCase kCases[] = {
     {"UnitJWithEquals", {"--unit=j"}, false, 'j'},
     {"Help", {"--help"}, false, 'i', false, true},
     {"LineBuffered", {"--line-buffered", "1"}, false, 'i', false, false, {"1"}, true},
+    {"NoPrompt", {"--no-prompt"}, false, 'i', false, false, {}, false, true},
     // A leading minus is an expression, not an option.
     {"MinusThree", {"-3", "-i", "-"}, false, 'i', false, false, {"-3", "-i", "-"}},
     {"OptionsAfterExpressions", {"1", "--tsv", "2"}, false, 'i', true, false, {"1", "2"}},
@@ -57,6 +59,7 @@ TEST_P(CommandLineTable, Parses) {
     EXPECT_EQ(line.tsv, row.tsv);
     EXPECT_EQ(line.help, row.help);
     EXPECT_EQ(line.lineBuffered, row.lineBuffered);
+    EXPECT_EQ(line.noPrompt, row.noPrompt);
     ASSERT_EQ(line.expressions.size(), row.expressions.size());
     for (std::size_t i = 0; i < row.expressions.size(); ++i)
         EXPECT_EQ(line.expressions[i], row.expressions[i]);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The names that Tab completes at the prompt of the terminal session, in lower
+// case and in alphabetical order: every function with its opening parenthesis
+// ("arctan("), the constants ("pi", "e", "c") and the letter of the imaginary
+// unit in force. Names that the session learns later (results, variables,
+// functions of the user) belong here too, so that Tab offers them as well.
+std::vector<std::string> CompletionNames(char unitLetter);
+
+// The names that begin with prefix, compared without regard to case, in the
+// order of names. They are given in upper case when prefix has letters and all
+// of them are upper case, so completing "ARCT" gives "ARCTAN(" and "arct" gives
+// "arctan(". An empty prefix matches every name.
+std::vector<std::string> MatchCompletions(std::string_view prefix,
+                                          const std::vector<std::string>& names);
