@@ -83,6 +83,15 @@ std::size_t DecodeOne(std::string_view text, std::size_t at, std::uint32_t& code
     return length;
 }
 
+// The Latin-1 character the engine reads for a code point: the code point itself
+// up to 255, "-" for the minus sign U+2212 (which typesetting and many web pages
+// use for "-"), "?" for every other one.
+char Latin1For(std::uint32_t codePoint) noexcept {
+    constexpr std::uint32_t kMinusSign = 0x2212;
+    if (codePoint <= 0xFF) return static_cast<char>(codePoint);
+    return codePoint == kMinusSign ? '-' : '?';
+}
+
 }  // namespace
 
 void TTextCodec::Decode(std::string_view text, std::string& latin1) const {
@@ -109,7 +118,7 @@ void TTextCodec::Decode(std::string_view text, std::string& latin1) const {
             ++at;
             continue;
         }
-        latin1.push_back(codePoint <= 0xFF ? static_cast<char>(codePoint) : '?');
+        latin1.push_back(Latin1For(codePoint));
         at += length;
     }
 }
@@ -149,8 +158,7 @@ void TTextCodec::DecodeWithLocale(std::string_view text, std::string& latin1) co
             ++at;
             continue;
         }
-        const auto codePoint = static_cast<std::uint32_t>(character);
-        latin1.push_back(codePoint <= 0xFF ? static_cast<char>(codePoint) : '?');
+        latin1.push_back(Latin1For(static_cast<std::uint32_t>(character)));
         at += length == 0 ? 1 : length;  // 0: a NUL character, one byte
     }
 }

@@ -30,7 +30,8 @@ public:
     bool IsUtf8() const noexcept { return encoding_ == TEncoding::Utf8; }
 
     // latin1 := text decoded. From UTF-8, a code point up to 255 becomes that
-    // byte and every other code point one "?", as the window's edit text does;
+    // byte, the minus sign U+2212 "-", and every other code point one "?", as
+    // the window's edit text does;
     // an invalid byte (a stray continuation byte, a cut, overlong or surrogate
     // sequence, a lead byte above F4) becomes "?" on its own. Latin1 copies the
     // bytes. Locale decodes with the current C locale, with the same rules for

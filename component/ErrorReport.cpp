@@ -29,6 +29,12 @@ bool IsLetter(char c) {
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
+// "U+00A4": a character's code point as Unicode charts write it.
+std::string CodePoint(unsigned char c) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    return std::string("U+00") + kDigits[c >> 4] + kDigits[c & 0x0F];
+}
+
 // Reports about one expression; offsets given to it are in the cleaned text.
 class TExplainer {
 public:
@@ -73,6 +79,21 @@ public:
                         (c == '\\' ? " cannot be typed: write '-' for a minus sign"
                                    : " cannot be typed in an expression: remove it"));
         return true;
+    }
+
+    // A character above 127 that is not the decimal separator: no name, number
+    // or operator of the language contains one, so it is named, with its code
+    // point in case it looks like something else ("\xB4" like "'").
+    bool UnreadableCharacter(TErrorReport& report) const {
+        for (std::size_t at = 0; at < e_.cleaned.size(); ++at) {
+            const auto c = static_cast<unsigned char>(e_.cleaned[at]);
+            if (c <= 127 || e_.cleaned[at] == e_.decimalSeparator) continue;
+            report = At(static_cast<int>(at), 1,
+                        Quoted(std::string(1, e_.cleaned[at])) + " (" + CodePoint(c) +
+                            ") cannot be read in an expression: remove it");
+            return true;
+        }
+        return false;
     }
 
     TErrorReport Parentheses() const {
@@ -254,9 +275,10 @@ TErrorReport ExplainParseFailure(int status, const TFailedExpression& expression
     const TExplainer explain(expression);
     if (expression.cleaned.empty())
         return {0, static_cast<int>(expression.typed.size()),
-                "the expression is empty: type a formula, such as sin(3i+4)"};
+                "the expression is empty: type a formula, such as sin(3" +
+                    std::string(1, expression.unitLetter) + "+4)"};
     TErrorReport report;
-    if (explain.InternalCharacter(report)) return report;
+    if (explain.InternalCharacter(report) || explain.UnreadableCharacter(report)) return report;
     if (status == errParentheses) return explain.Parentheses();
     const std::string op = Quoted(explain.TypedText(fault.start, 1));
     switch (fault.cause) {

@@ -10,7 +10,13 @@ namespace {
 
 // What cleaning makes of each byte: control characters and the blank (1 to 32)
 // are dropped, the ASCII letters upper-cased; letters above 127 keep their case.
+// The typographic operators of Latin-1 are read as the ASCII ones: the
+// multiplication sign and the middle dot as "*", the division sign as "/".
 // For the parenthesis check along the way: "(" opens a level, ")" closes one.
+constexpr int kMultiplicationSign = 0xD7;
+constexpr int kMiddleDot = 0xB7;
+constexpr int kDivisionSign = 0xF7;
+
 struct TCleaning {
     std::array<char, 256> written{};
     std::array<std::uint8_t, 256> kept{};
@@ -23,6 +29,8 @@ constexpr TCleaning Cleaning = [] {
         const auto index = static_cast<std::size_t>(code);
         const bool lower = code >= 'a' && code <= 'z';
         table.written[index] = static_cast<char>(lower ? code - ('a' - 'A') : code);
+        if (code == kMultiplicationSign || code == kMiddleDot) table.written[index] = '*';
+        if (code == kDivisionSign) table.written[index] = '/';
         table.kept[index] = code >= 1 && code <= 32 ? 0 : 1;
         table.levelStep[index] = code == '(' ? 1 : code == ')' ? -1 : 0;
     }

@@ -13,9 +13,11 @@
 // CleanExpressionCheckingParentheses); the compiler runs RewriteSigns and
 // EncodeFunctions on its own working copy.
 
-// Upper-cases "a" to "z" and drops every character with code 1 to 32 (control
-// characters and the blank); all other characters, code 0 and letters above 127
-// included, stay as they are. Does not allocate.
+// Upper-cases "a" to "z", writes the multiplication sign (0xD7) and the middle
+// dot (0xB7) as "*" and the division sign (0xF7) as "/", and drops every
+// character with code 1 to 32 (control characters and the blank); all other
+// characters, code 0 and letters above 127 included, stay as they are. Does not
+// allocate.
 void CleanExpression(std::string& text);
 // The same, and `typedAt` receives the offset in the given text of each kept
 // character (its buffer is reused; allocates only when the text is longer than

@@ -128,6 +128,42 @@ TEST_P(CliTable, PrintsAndExits) {
 INSTANTIATE_TEST_SUITE_P(EndToEnd, CliTable, ::testing::ValuesIn(kCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// The minus, multiplication, middle-dot and division signs of typeset text read
+// as "-", "*", "*" and "/", bit for bit, from the arguments and from stdin.
+TEST(Cli, TypographicOperatorsReadAsAscii) {
+    const struct {
+        const char* typeset;
+        const char* ascii;
+    } rows[] = {
+        {"3\xE2\x88\x92"
+         "4i",
+         "3-4i"},
+        {"\xE2\x88\x92"
+         "2^0.5",
+         "-2^0.5"},
+        {"2\xC3\x97"
+         "3i",
+         "2*3i"},
+        {"2\xC2\xB7"
+         "(1+i)",
+         "2*(1+i)"},
+        {"1\xC3\xB7"
+         "3",
+         "1/3"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.ascii);
+        const std::string expected = RunCli({"--tsv", row.ascii}).out;
+        EXPECT_EQ(expected.substr(0, 2), "0\t");
+        EXPECT_EQ(RunCli({"--tsv", row.typeset}).out, expected);
+        EXPECT_EQ(RunCli({"--tsv"}, std::string(row.typeset) + "\n").out, expected);
+    }
+    EXPECT_EQ(RunCli({"3\xE2\x88\x92"
+                      "4i"})
+                  .out.substr(0, 21),
+              "Re = 3\nIm = -4\nr = 5\n");
+}
+
 TEST(Cli, TsvCarriesTheExactParts) {
     TComplex expected(4, 3);
     {

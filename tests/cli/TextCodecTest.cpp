@@ -25,6 +25,19 @@ const DecodeCase kDecodeCases[] = {
     {"LastLatin1", "\xC3\xBF", "\xFF"},
     // C1 controls are Latin-1 too: U+0091 is the byte 0x91.
     {"C1Control", "\xC2\x91", "\x91"},
+    // The minus sign is read as "-"; the multiplication and division signs are
+    // Latin-1 and left to the engine.
+    {"MinusSign",
+     "3\xE2\x88\x92"
+     "4i",
+     "3-4i"},
+    {"TimesAndDivide",
+     "2\xC3\x97"
+     "3\xC3\xB7"
+     "4",
+     "2\xD7"
+     "3\xF7"
+     "4"},
     {"EuroSignIsBeyondLatin1", "1+\xE2\x82\xAC", "1+?"},
     {"FirstBeyondLatin1", "\xC4\x80", "?"},
     {"FourByteSequence", "x\xF0\x9D\x91\xA5y", "x?y"},

@@ -72,6 +72,19 @@ const ReportCase kReportCases[] = {
      "the expression is empty: type a formula, such as sin(3i+4)"},
     {"OnlyBlanks", "  \t", '.', 'i', errSyntax, 0, 3,
      "the expression is empty: type a formula, such as sin(3i+4)"},
+    // The example works with the unit letter in force.
+    {"EmptyUnderJ", "", '.', 'j', errSyntax, 0, 0,
+     "the expression is empty: type a formula, such as sin(3j+4)"},
+    // A character no part of the language uses is named with its code point
+    // wherever it stands; the typographic operators are read as operators.
+    {"UnreadableCharacter", "3 \xA4 4i", '.', 'i', errSyntax, 2, 1,
+     "'\xA4' (U+00A4) cannot be read in an expression: remove it"},
+    {"UnreadableAfterAName", "sin(x\xB4)", '.', 'i', errSyntax, 5, 1,
+     "'\xB4' (U+00B4) cannot be read in an expression: remove it"},
+    {"TypographicOperatorPair",
+     "2\xD7\xF7"
+     "3",
+     '.', 'i', errSyntax, 1, 2, "an operand is missing between '\xD7' and '\xF7'"},
     // Parentheses: the unmatched one, innermost open one first.
     {"NeverClosed", "2*(1+(3", '.', 'i', errParentheses, 5, 1, "'(' is never closed: add ')'"},
     {"Surplus", "(1))+(2", '.', 'i', errParentheses, 3, 1, "')' without a matching '('"},

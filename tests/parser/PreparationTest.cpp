@@ -21,6 +21,12 @@ TEST(CleanExpression, DropsBlanksAndControlsAndUpperCasesAsciiOnly) {
     CleanExpression(bytes);
     EXPECT_EQ(bytes, Bytes({'A', 0x00, 0x7F, 0xE4, 0xC4, 'Z', 0xFF, 0x91}));
 
+    // The multiplication sign, the middle dot and the division sign become the
+    // ASCII operators; the other Latin-1 signs beside them stay.
+    std::string signs = Bytes({'2', 0xD7, '3', 0xB7, '4', 0xF7, '5', 0xB1, 0xD8, 0xB6});
+    CleanExpression(signs);
+    EXPECT_EQ(signs, Bytes({'2', '*', '3', '*', '4', '/', '5', 0xB1, 0xD8, 0xB6}));
+
     std::string blanks = " \t\r\n";
     CleanExpression(blanks);
     EXPECT_TRUE(blanks.empty());
