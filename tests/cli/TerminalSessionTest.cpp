@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -146,6 +147,9 @@ protected:
     void SetUp() override {
         home_ = NewHomeFolder();
         ASSERT_FALSE(home_.empty());
+    }
+    void TearDown() override {
+        if (!home_.empty()) std::filesystem::remove_all(home_);
     }
     std::string HistoryFile() const { return home_ + "/config/ZORV/Brevanto-cli-history.txt"; }
     std::string home_;
