@@ -74,7 +74,7 @@ int RunCli(int argc, const char* const* argv) {
     if (line.version) return PrintVersion("brevanto-cli");
     if (line.expressions.empty() && !line.noPrompt && isatty(STDIN_FILENO) != 0 &&
         isatty(STDOUT_FILENO) != 0)
-        return RunTerminalSession(line);
+        if (const std::optional<int> status = RunTerminalSession(line)) return *status;
 
     // Each result goes out as soon as it is computed when asked for, and when a
     // person is watching or typing; otherwise in large blocks.

@@ -5,9 +5,6 @@
 #include <cstring>
 #include <utility>
 
-// libedit's readline interface: a C header.
-#include <editline/readline.h>
-
 #include "cli/CompletionNames.h"
 #include "cli/HistoryFile.h"
 
@@ -15,6 +12,7 @@ namespace {
 
 // The library calls plain functions without a context pointer; the one editor
 // of the process keeps its name source here.
+const TEditLibrary* edit = nullptr;
 std::function<std::vector<std::string>()> completionSource;
 std::vector<std::string> pendingMatches;
 
@@ -28,38 +26,40 @@ char* NextMatch(const char* word, int state) {
 
 char** CompleteWord(const char* word, int, int) {
     // Only names: no file names when nothing matches.
-    rl_attempted_completion_over = 1;
-    return rl_completion_matches(word, NextMatch);
+    *edit->attemptedCompletionOver = 1;
+    return edit->completionMatches(word, NextMatch);
 }
 
 }  // namespace
 
-TLineEditor::TLineEditor(std::function<std::vector<std::string>()> names, std::string historyPath)
+TLineEditor::TLineEditor(const TEditLibrary& library,
+                         std::function<std::vector<std::string>()> names, std::string historyPath)
     : historyPath_(std::move(historyPath)) {
+    edit = &library;
     completionSource = std::move(names);
-    rl_readline_name = "brevanto-cli";
-    rl_initialize();
+    *edit->readlineName = "brevanto-cli";
+    edit->initialize();
     // A name ends at an operator, a bracket or a blank, so "2*arct" completes "arct".
-    rl_basic_word_break_characters = " \t+-*/^~(),";
-    rl_attempted_completion_function = CompleteWord;
+    *edit->wordBreakCharacters = " \t+-*/^~(),";
+    *edit->attemptedCompletionFunction = CompleteWord;
     // "arctan(" is followed by its argument, not by a blank.
-    rl_completion_append_character = '\0';
-    stifle_history(static_cast<int>(kHistoryEntries));
+    *edit->completionAppendCharacter = '\0';
+    edit->stifleHistory(static_cast<int>(kHistoryEntries));
     if (historyPath_.empty()) return;
     for (const std::string& entry : ReadHistoryFile(historyPath_)) {
-        add_history(entry.c_str());
+        edit->addHistory(entry.c_str());
         lastEntry_ = entry;
     }
 }
 
 TLineEditor::~TLineEditor() {
-    clear_history();
+    edit->clearHistory();
     completionSource = nullptr;
     pendingMatches.clear();
 }
 
 std::optional<std::string> TLineEditor::ReadLine(const char* prompt) {
-    char* line = readline(prompt);
+    char* line = edit->readline(prompt);
     if (line == nullptr) return std::nullopt;
     std::string text(line);
     std::free(line);
@@ -70,7 +70,7 @@ void TLineEditor::Remember(const std::string& line) {
     if (!IsHistoryEntry(line)) return;
     // Up after a repeated line goes to the line before, not to the same again.
     if (line == lastEntry_) return;
-    add_history(line.c_str());
+    edit->addHistory(line.c_str());
     lastEntry_ = line;
     if (!historyPath_.empty()) AppendToHistoryFile(historyPath_, line);
 }

@@ -5,15 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "cli/EditLibrary.h"
+
 // The line editing of the terminal session, on libedit: Emacs keys, Up and Down
 // through the history, Ctrl+R to search it, Tab to complete names. Standard
 // input and output must be terminals. One at a time per process: the library
 // keeps its state in globals.
 class TLineEditor {
 public:
+    // library: loaded by LoadEditLibrary.
     // names: called at each Tab for the names to complete (see CompletionNames).
     // historyPath: the history file (see HistoryFile.h); empty for none.
-    TLineEditor(std::function<std::vector<std::string>()> names, std::string historyPath);
+    TLineEditor(const TEditLibrary& library, std::function<std::vector<std::string>()> names,
+                std::string historyPath);
     ~TLineEditor();
     TLineEditor(const TLineEditor&) = delete;
     TLineEditor& operator=(const TLineEditor&) = delete;

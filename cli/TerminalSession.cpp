@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/CompletionNames.h"
+#include "cli/EditLibrary.h"
 #include "cli/EvaluationLoop.h"
 #include "cli/HistoryFile.h"
 #include "cli/LineEditor.h"
@@ -34,13 +35,20 @@ bool TerminalShowsColour(const char* noColor, const char* term) noexcept {
     return term != nullptr && term[0] != '\0' && std::strcmp(term, "dumb") != 0;
 }
 
-int RunTerminalSession(const TCommandLine& line) {
+std::optional<int> RunTerminalSession(const TCommandLine& line) {
+    std::string loadError;
+    const TEditLibrary* library = LoadEditLibrary(loadError);
+    if (library == nullptr) {
+        WriteAll(STDERR_FILENO, "brevanto-cli: no prompt and line editing: " + loadError + "\n");
+        return std::nullopt;
+    }
     TOutputBuffer output(STDOUT_FILENO);
     TEvaluationLoop loop(line, TTextCodec::ForCurrentLocale(), output, true);
     if (TerminalShowsColour(std::getenv("NO_COLOR"), std::getenv("TERM")))
         loop.SetErrorMarkup(kTerminalErrorMarkup);
-    TLineEditor editor([&loop] { return CompletionNames(loop.Unit()); },
-                       HistoryFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+    TLineEditor editor(
+        *library, [&loop] { return CompletionNames(loop.Unit()); },
+        HistoryFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
 
     bool running = true;
     while (running && !output.Failed()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "cli/CommandLine.h"
 
 // Whether failures are shown in colour: the NO_COLOR and TERM variables (null
@@ -13,5 +15,7 @@ bool TerminalShowsColour(const char* noColor, const char* term) noexcept;
 // and each result or failure as without the prompt, failures in colour where
 // TerminalShowsColour allows. Ends at Ctrl+D on an empty line, "quit" or "exit"
 // with status 0, or with 1 (after one message on standard error) when the
-// output cannot be written or memory runs out.
-int RunTerminalSession(const TCommandLine& line);
+// output cannot be written or memory runs out. Nothing, after one line on
+// standard error, when libedit cannot be loaded: the caller then reads the
+// terminal as it reads a pipe.
+std::optional<int> RunTerminalSession(const TCommandLine& line);

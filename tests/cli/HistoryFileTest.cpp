@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -20,6 +21,9 @@ protected:
         folder_ = BREVANTO_TEST_SESSION_DIR "/history-XXXXXX";
         ASSERT_NE(::mkdtemp(folder_.data()), nullptr);
         path_ = folder_ + "/ZORV/Brevanto-cli-history.txt";
+    }
+    void TearDown() override {
+        if (!folder_.empty()) std::filesystem::remove_all(folder_);
     }
     void WriteFile(const std::string& path, const std::string& text) {
         ::mkdir((folder_ + "/ZORV").c_str(), 0700);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -130,6 +131,16 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // Waits for the next prompt, types keys that should end the program and
+    // returns its exit status; -2 when no prompt came or the keys could not
+    // be typed (the destructor then ends the program).
+    int EndAtPrompt(std::string_view keys) {
+        if (!WaitFor("> ")) return -2;
+        Type(keys);
+        if (::testing::Test::HasFatalFailure()) return -2;
+        return ExitStatus();
+    }
+
     // Everything the program showed, for failure messages.
     const std::string& Screen() const { return screen_; }
 
@@ -146,6 +157,9 @@ protected:
     void SetUp() override {
         home_ = NewHomeFolder();
         ASSERT_FALSE(home_.empty());
+    }
+    void TearDown() override {
+        if (!home_.empty()) std::filesystem::remove_all(home_);
     }
     std::string HistoryFile() const { return home_ + "/config/ZORV/Brevanto-cli-history.txt"; }
     std::string home_;
@@ -164,9 +178,7 @@ TEST_F(TerminalSession, PromptResultAndUpRecallsTheLine) {
     EXPECT_TRUE(run.WaitFor("sin(3i+4)")) << run.Screen();
     run.Type("\r");
     EXPECT_TRUE(run.WaitFor(kSinResult)) << run.Screen();
-    ASSERT_TRUE(run.WaitFor("> ")) << run.Screen();
-    run.Type(kCtrlD);
-    EXPECT_EQ(run.ExitStatus(), 0) << run.Screen();
+    EXPECT_EQ(run.EndAtPrompt(kCtrlD), 0) << run.Screen();
 }
 
 // Tab completes a function name with its parenthesis, in the case typed;
@@ -191,9 +203,7 @@ TEST_F(TerminalSession, HistoryPersistsAcrossSessions) {
         ASSERT_TRUE(first.WaitFor("> ")) << first.Screen();
         first.Type("sin(3i+4)\r");
         ASSERT_TRUE(first.WaitFor(kSinResult)) << first.Screen();
-        ASSERT_TRUE(first.WaitFor("> ")) << first.Screen();
-        first.Type(kCtrlD);
-        EXPECT_EQ(first.ExitStatus(), 0) << first.Screen();
+        EXPECT_EQ(first.EndAtPrompt(kCtrlD), 0) << first.Screen();
     }
     EXPECT_EQ(ReadFile(HistoryFile()), "sin(3i+4)\n");
 
@@ -221,9 +231,7 @@ TEST_F(TerminalSession, FailuresInColourUnlessNoColor) {
             EXPECT_TRUE(run.WaitFor("\x1b[1;31mWrong parentheses\x1b[0m\r\n")) << run.Screen();
             EXPECT_TRUE(run.WaitFor("  \x1b[31m^\x1b[0m\r\n")) << run.Screen();
         }
-        ASSERT_TRUE(run.WaitFor("> ")) << run.Screen();
-        run.Type(kCtrlD);
-        EXPECT_EQ(run.ExitStatus(), 0) << run.Screen();
+        EXPECT_EQ(run.EndAtPrompt(kCtrlD), 0) << run.Screen();
     }
 }
 
