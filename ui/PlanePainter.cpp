@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -394,7 +395,12 @@ void PaintUnitCircle(QPainter& painter, const TPlaneLayout& layout) {
 void PaintEarlierPoints(QPainter& painter, const TPlaneLayout& layout, const TPlaneScene& scene) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(kEarlier);
+    const QPointF origin(layout.mapping.origin.x, layout.mapping.origin.y);
     for (const TPlanePoint& point : scene.Earlier()) {
+        if (const std::optional<QPointF> marker = OffAreaMarker(layout, point)) {
+            DrawArrowHead(painter, origin, *marker);
+            continue;
+        }
         painter.drawEllipse(PointPixel(layout, point), kEarlierRadius, kEarlierRadius);
     }
 }
@@ -457,6 +463,24 @@ QPointF PointPixel(const TPlaneLayout& layout, const TPlanePoint& point) {
     const TPixelPoint pixel = layout.mapping.ToPixel(ScaledCoordinate(point.re, layout.scale),
                                                      ScaledCoordinate(point.im, layout.scale));
     return {pixel.x, pixel.y};
+}
+
+std::optional<QPointF> OffAreaMarker(const TPlaneLayout& layout, const TPlanePoint& point) {
+    const QRectF& area = layout.area;
+    if (area.contains(PointPixel(layout, point))) return std::nullopt;
+    // The direction from the argument: the scaled coordinates of a point far
+    // outside are held at 1e300 and would bend it.
+    const QPointF origin(layout.mapping.origin.x, layout.mapping.origin.y);
+    const QPointF dir(std::cos(point.argumentRad), -std::sin(point.argumentRad));
+    constexpr qreal kInset = 2.0;
+    qreal reach = std::numeric_limits<qreal>::max();
+    if (std::abs(dir.x()) > 1e-12)
+        reach =
+            std::min(reach, ((dir.x() > 0.0 ? area.right() : area.left()) - origin.x()) / dir.x());
+    if (std::abs(dir.y()) > 1e-12)
+        reach =
+            std::min(reach, ((dir.y() > 0.0 ? area.bottom() : area.top()) - origin.y()) / dir.y());
+    return origin + dir * (reach - kInset);
 }
 
 QString ReAxisCaption(const TPlaneScale& scale) {

@@ -1,7 +1,10 @@
 #include "ui/TFormPlane.h"
+#include "ui/AccessibleTexts.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -33,6 +36,7 @@ TFormPlane::TFormPlane(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowIcon(ApplicationIcon());
     setFont(ArialFont(12));
     BuildControls();
+    SetAccessibleTexts(this);
 }
 
 TFormPlane::~TFormPlane() = default;
@@ -94,13 +98,22 @@ void TFormPlane::SavePlacement() const {
 
 void TFormPlane::ShowEvaluation(const QString& expression, const TResultDisplay& display) {
     if (!display.hasResult) {
+        // The last result stays in view, faint, as no longer the current one.
+        scene_.DropCurrent();
         StatusBar1->setText(FromEngineText(display.message));
+        PaintBox1->update();
         return;
     }
     scene_.Add(PointFromDisplay(expression, display));
     StatusBar1->setText(scene_.Current()->expression + QStringLiteral(" = ") +
                         scene_.Current()->valueText);
     // Posts a repaint; a hidden window paints nothing until it is shown.
+    PaintBox1->update();
+}
+
+void TFormPlane::ClearPoints() {
+    scene_.Clear();
+    StatusBar1->clear();
     PaintBox1->update();
 }
 
@@ -121,13 +134,15 @@ void TFormPlane::SaveAs(TPictureFormat format) {
     dialog.setNameFilter(png ? QStringLiteral("PNG image (*.png)")
                              : QStringLiteral("SVG drawing (*.svg)"));
     dialog.setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("svg"));
+    // In the folder of the last picture saved, at first the home folder.
+    dialog.setDirectory(saveFolder_.isEmpty() ? QDir::homePath() : saveFolder_);
     dialog.selectFile(png ? QStringLiteral("complex-plane.png")
                           : QStringLiteral("complex-plane.svg"));
     KeepAbovePinnedWindows(&dialog);
     if (dialog.exec() != QDialog::Accepted) return;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return;
-    SavePicture(chosen.first(), format);
+    if (SavePicture(chosen.first(), format)) saveFolder_ = QFileInfo(chosen.first()).absolutePath();
 }
 
 bool TFormPlane::SavePicture(const QString& path, TPictureFormat format) {
@@ -146,6 +161,9 @@ void TFormPlane::ShowPictureMenu(const QPoint& pos) {
             [this] { SaveAs(TPictureFormat::Png); });
     connect(menu.addAction(QStringLiteral("Save as &SVG...")), &QAction::triggered, this,
             [this] { SaveAs(TPictureFormat::Svg); });
+    menu.addSeparator();
+    connect(menu.addAction(QStringLiteral("C&lear Points")), &QAction::triggered, this,
+            &TFormPlane::ClearPoints);
     menu.exec(PaintBox1->mapToGlobal(pos));
 }
 

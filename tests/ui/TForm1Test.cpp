@@ -191,20 +191,23 @@ private slots:
         QVERIFY(!Child<QPushButton>(form_.get(), "BitBtn1")->icon().isNull());
 
         const QList<QAction*> bar = form_->menuBar()->actions();
-        QCOMPARE(bar.size(), 3);
+        QCOMPARE(bar.size(), 4);
         QCOMPARE(bar[0]->text(), QStringLiteral("&Options"));
-        QCOMPARE(bar[1]->text(), QStringLiteral("&?"));
-        QCOMPARE(bar[2]->text(), QStringLiteral("&Quit"));
-        const QList<QAction*> help = bar[1]->menu()->actions();
-        QCOMPARE(help.size(), 3);
+        QCOMPARE(bar[1]->text(), QStringLiteral("&View"));
+        QCOMPARE(bar[2]->text(), QStringLiteral("&?"));
+        QCOMPARE(bar[3]->text(), QStringLiteral("&Quit"));
+        const QList<QAction*> view = bar[1]->menu()->actions();
+        QCOMPARE(view.size(), 1);
+        QCOMPARE(view[0]->objectName(), QStringLiteral("Plane1"));
+        QCOMPARE(view[0]->text(), QStringLiteral("Complex &Plane"));
+        QCOMPARE(view[0]->shortcut(), QKeySequence(Qt::Key_F2));
+        const QList<QAction*> help = bar[2]->menu()->actions();
+        QCOMPARE(help.size(), 2);
         QCOMPARE(help[0]->objectName(), QStringLiteral("Help1"));
         QCOMPARE(help[0]->text(), QStringLiteral("&Help"));
         QCOMPARE(help[0]->shortcut(), QKeySequence(Qt::Key_F1));
-        QCOMPARE(help[1]->objectName(), QStringLiteral("Plane1"));
-        QCOMPARE(help[1]->text(), QStringLiteral("Complex &Plane"));
-        QCOMPARE(help[1]->shortcut(), QKeySequence(Qt::Key_F2));
-        QCOMPARE(help[2]->objectName(), QStringLiteral("Info1"));
-        QCOMPARE(help[2]->text(), QStringLiteral("&About"));
+        QCOMPARE(help[1]->objectName(), QStringLiteral("Info1"));
+        QCOMPARE(help[1]->text(), QStringLiteral("&About"));
     }
 
     void typingHidesResultAndMessage() {
@@ -286,6 +289,18 @@ private slots:
         QTest::newRow("euro sign")
             << QStringLiteral("2\u20AC") << false << "Syntax Error: Invalid expression"
             << "";
+        // Typeset operators: the minus sign, the multiplication sign, the middle
+        // dot and the division sign.
+        QTest::newRow("minus sign") << QStringLiteral("3\u22124i") << true << ""
+                                    << "3";
+        QTest::newRow("leading minus sign") << QStringLiteral("\u22122") << true << ""
+                                            << "-2";
+        QTest::newRow("times") << QStringLiteral("2\u00D73") << true << ""
+                               << "6";
+        QTest::newRow("middle dot") << QStringLiteral("2\u00B7(1+i)") << true << ""
+                                    << "2";
+        QTest::newRow("divided by") << QStringLiteral("3\u00F72") << true << ""
+                                    << "1.5";
     }
     void resultsAndMessages() {
         QFETCH(QString, text);
@@ -328,13 +343,31 @@ private slots:
             << "*"
             << "2*3";
         QTest::newRow("division by zero") << "1/0"
-                                          << "/" << 1 << "division by zero in '/' at 2"
+                                          << "/" << 1 << "division by zero in '/' after '1'"
                                           << "*"
                                           << "1*0";
         QTest::newRow("surplus parenthesis") << "(1))"
                                              << ")" << 3 << "')' without a matching '('"
                                              << "+2"
                                              << "(1)+2";
+        // A character the engine cannot take is named as typed, never as '?'.
+        QTest::newRow("arrow") << QStringLiteral("3\u21924") << QStringLiteral("\u2192") << 1
+                               << QStringLiteral(
+                                      "'\u2192' (U+2192) cannot be read in an "
+                                      "expression: remove it")
+                               << "+"
+                               << "3+4";
+        QTest::newRow("outside the basic plane")
+            << QStringLiteral("2*\U0001D465") << QStringLiteral("\U0001D465") << 2
+            << QStringLiteral("'\U0001D465' (U+1D465) cannot be read in an expression: remove it")
+            << "5"
+            << "2*5";
+        QTest::newRow("Latin-1 sign") << QStringLiteral("3\u00A44") << QStringLiteral("\u00A4") << 1
+                                      << QStringLiteral(
+                                             "'\u00A4' (U+00A4) cannot be read in an "
+                                             "expression: remove it")
+                                      << "-"
+                                      << "3-4";
     }
     void failureSelectsTheOffendingText() {
         QFETCH(QString, text);
