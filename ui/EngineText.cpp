@@ -37,6 +37,15 @@ TUnreadableCharacter FirstUnreadableCharacter(const QString& text) {
     return {};
 }
 
+QString HintForTheWindow(const std::string& hint) {
+    QString text = FromEngineText(hint);
+    const QString opening = QStringLiteral(" (brevanto-cli:");
+    const qsizetype start = text.indexOf(opening);
+    if (start < 0) return text;
+    const qsizetype end = text.indexOf(QLatin1Char(')'), start);
+    return text.remove(start, end < 0 ? text.size() - start : end - start + 1);
+}
+
 std::string DecimalSymbolForEngine(const QString& decimalPoint) {
     if (decimalPoint.isEmpty() || decimalPoint.front().unicode() > 0xFF) return {};
     return ToEngineText(decimalPoint.left(1));

@@ -24,6 +24,11 @@ struct TUnreadableCharacter {
 };
 TUnreadableCharacter FirstUnreadableCharacter(const QString& text);
 
+// A hint of the engine as the window shows it: without the bracketed advice
+// for the command-line program ("(brevanto-cli: --unit j)"), which the window
+// has no use for.
+QString HintForTheWindow(const std::string& hint);
+
 // The first character of a locale's decimal symbol as the engine takes it
 // (SetDecimalSeparator): empty when the symbol is empty or does not start with a
 // Latin-1 character, so that the engine falls back to '.'.

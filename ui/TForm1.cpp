@@ -330,7 +330,8 @@ void TForm1::ShowWhereItFailed() {
     // The engine sees a character it cannot take as '?'; the hint names the
     // character as typed instead.
     const TUnreadableCharacter unreadable = FirstUnreadableCharacter(evaluatedText_);
-    const QString fullHint = unreadable.length > 0 ? unreadable.hint : FromEngineText(report.hint);
+    const QString fullHint =
+        unreadable.length > 0 ? unreadable.hint : HintForTheWindow(report.hint);
     Edit1->setFocus();
     if (unreadable.length > 0)
         Edit1->setSelection(static_cast<int>(unreadable.start),

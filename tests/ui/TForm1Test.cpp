@@ -350,6 +350,12 @@ private slots:
                                              << ")" << 3 << "')' without a matching '('"
                                              << "+2"
                                              << "(1)+2";
+        // The window leaves out the advice for the command line.
+        QTest::newRow("other unit letter")
+            << "4+3j"
+            << "3j" << 2 << "the unit letter is i: write 3i, or switch to j under Options"
+            << "3i"
+            << "4+3i";
         // A character the engine cannot take is named as typed, never as '?'.
         QTest::newRow("arrow") << QStringLiteral("3\u21924") << QStringLiteral("\u2192") << 1
                                << QStringLiteral(
