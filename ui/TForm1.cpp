@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextLayout>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -200,7 +202,18 @@ void TForm1::CreateControls() {
     AddLabel(GroupBox1, "Label7", QStringLiteral("Im ="), 126, 48);
     AddLabel(GroupBox1, "Label8", QStringLiteral("r ="), 136, 72);
     // The phi symbol (U+03D5) followed by " =".
-    AddLabel(GroupBox1, "Label9", QString(QChar(0x03D5)) + QStringLiteral(" ="), 132, 96);
+    QLabel* phi =
+        AddLabel(GroupBox1, "Label9", QString(QChar(0x03D5)) + QStringLiteral(" ="), 132, 96);
+    // The phi comes from a fallback font with a taller ascent, which makes the
+    // line taller and would set its baseline below the row's: lifted by the
+    // difference, it stands on the baseline of "Argument | Phase:".
+    QTextLayout phiLine(phi->text(), phi->font());
+    phiLine.beginLayout();
+    QTextLine phiText = phiLine.createLine();
+    phiText.setLineWidth(1000.0);
+    const int lift = qRound(phiText.ascent() - QFontMetricsF(phi->font()).ascent());
+    phiLine.endLayout();
+    if (lift > 0) phi->move(phi->x(), phi->y() - lift);
     Label10 = AddValueLabel(GroupBox1, "Label10", 24);
     Label11 = AddValueLabel(GroupBox1, "Label11", 48);
     Label12 = AddValueLabel(GroupBox1, "Label12", 72);

@@ -176,7 +176,11 @@ private slots:
                       {"Label14", {16, 72}, u""}};
         for (const auto& label : labels) {
             const auto* widget = Child<QLabel>(form_.get(), label.name);
-            QCOMPARE(widget->pos(), label.position);
+            // The phi line is lifted onto its row's baseline (phiStandsOnTheBaseline).
+            if (QByteArray(label.name) == "Label9")
+                QCOMPARE(widget->x(), label.position.x());
+            else
+                QCOMPARE(widget->pos(), label.position);
             QCOMPARE(widget->text(), QString::fromUtf16(label.text));
         }
         // The equals signs end near x = 150, left of the values at x = 160.
@@ -208,6 +212,27 @@ private slots:
         QCOMPARE(help[0]->shortcut(), QKeySequence(Qt::Key_F1));
         QCOMPARE(help[1]->objectName(), QStringLiteral("Info1"));
         QCOMPARE(help[1]->text(), QStringLiteral("&About"));
+    }
+
+    // The "=" of "phi =" is drawn as high in its row as the "=" of "Re =" in
+    // its own, although phi comes from a taller fallback font.
+    void phiStandsOnTheBaseline() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        const QImage box = Child<QGroupBox>(form_.get(), "GroupBox1")->grab().toImage();
+        const auto equalsTop = [&box](const QLabel* label, int rowTop) {
+            // The "=" is the last character; its top is the first dark row.
+            const QRect place = label->geometry();
+            const int width = label->fontMetrics().horizontalAdvance(QLatin1Char('='));
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.right() - width; x <= place.right(); ++x)
+                    if (qGray(box.pixel(x, y)) < 100) return y - rowTop;
+            return -1000;
+        };
+        const int re = equalsTop(Child<QLabel>(form_.get(), "Label6"), 24);
+        QVERIFY(re > -1000);
+        QCOMPARE(equalsTop(Child<QLabel>(form_.get(), "Label9"), 96), re);
     }
 
     void typingHidesResultAndMessage() {
