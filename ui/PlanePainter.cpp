@@ -38,7 +38,8 @@ const QColor kEarlier(40, 80, 160, 105);
 const QColor kResult(205, 25, 25);
 const QColor kAngle(20, 130, 60);
 const QColor kValueText(20, 20, 20);
-const QColor kLabelPatch(255, 255, 255, 200);
+const QColor kHalo(255, 255, 255, 230);
+constexpr qreal kHaloWidth = 3.5;
 
 QString PlaneNumberText(long double value) { return FromEngineText(NumberText(value)); }
 
@@ -430,22 +431,28 @@ void PaintCurrentPoint(QPainter& painter, const TPlaneLayout& layout, const TPla
     painter.drawEllipse(shape.tip, kPointRadius, kPointRadius);
 }
 
-// The point's labels among texts, on half-transparent white patches, readable
-// over grid lines and points.
+// The point's labels among texts, each letter with a white halo, readable over
+// grid lines, axes and points without hiding more of them than the letters do.
 void PaintPointLabels(QPainter& painter, const std::vector<TPlaneText>& labels) {
     const QFont font = painter.font();
     const QFont bold = BoldFont(font);
     for (const TPlaneText& label : labels) {
         if (label.IsAxisText()) continue;
         const bool value = label.role == TPlaneText::Role::Value;
-        painter.setFont(value ? bold : font);
-        painter.fillRect(label.box, kLabelPatch);
-        painter.setPen(value                                     ? kValueText
-                       : label.role == TPlaneText::Role::Modulus ? kResult
-                                                                 : kAngle);
-        painter.drawText(label.box, Qt::AlignCenter, label.text);
+        const QFont& labelFont = value ? bold : font;
+        const QFontMetricsF metrics(labelFont);
+        // Centred in its box, as the layout measured it.
+        const QPointF baseline(
+            label.box.center().x() - metrics.horizontalAdvance(label.text) / 2.0,
+            label.box.center().y() + (metrics.ascent() - metrics.descent()) / 2.0);
+        QPainterPath letters;
+        letters.addText(baseline, labelFont, label.text);
+        painter.strokePath(letters,
+                           QPen(kHalo, kHaloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(letters, value                                     ? kValueText
+                                  : label.role == TPlaneText::Role::Modulus ? kResult
+                                                                            : kAngle);
     }
-    painter.setFont(font);
 }
 
 }  // namespace
