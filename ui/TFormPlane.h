@@ -45,13 +45,15 @@ public:
     // Puts Picture() on the clipboard.
     void CopyPicture();
     // Asks for a file name with a save dialog, opened in the folder of the last
-    // picture saved (at first the home folder), and writes the picture there;
+    // picture saved (at first the home folder) with a choice of picture sizes
+    // ("SizeBox1"), and writes the picture there;
     // nothing is written when the dialog is cancelled. A failed write is
     // reported in the status line.
     void SaveAs(TPictureFormat format);
-    // Writes the picture to path; false (and a note in the status line) when the
-    // file cannot be written.
-    bool SavePicture(const QString& path, TPictureFormat format);
+    // Writes the picture to path, at size pixels, or as shown when size is
+    // invalid; false (and a note in the status line) when the file cannot be
+    // written.
+    bool SavePicture(const QString& path, TPictureFormat format, QSize size = QSize());
 
     // The context menu of the picture, opened at pos (PaintBox1 coordinates).
     void ShowPictureMenu(const QPoint& pos);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -387,6 +388,24 @@ private slots:
             dialog->reject();
         });
         form_->SaveAs(TPictureFormat::Png);
+    }
+
+    void saveDialogOffersThePictureSize() {
+        ShowForm();
+        Evaluate(QStringLiteral("3+4i"));
+        QTemporaryDir folder;
+        const QString chosen = folder.filePath(QStringLiteral("large.png"));
+        uitest::WhenModalOpens([chosen](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            auto* sizes = uitest::Child<QComboBox>(dialog, "SizeBox1");
+            QCOMPARE(sizes->currentText(), QStringLiteral("As shown (426 x 426)"));
+            sizes->setCurrentText(QStringLiteral("1600 x 1200"));
+            dialog->selectFile(chosen);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        form_->SaveAs(TPictureFormat::Png);
+        QCOMPARE(QImage(chosen).size(), QSize(1600, 1200));
     }
 
     void copyPutsThePictureOnTheClipboard() {
