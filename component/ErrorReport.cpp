@@ -12,7 +12,7 @@
 namespace {
 
 constexpr std::string_view kTooLongHint =
-    "the expression needs more than the 500 code items: split it up";
+    "the expression is too long for one calculation: split it up";
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -53,6 +53,23 @@ public:
         report.start = Typed(start);
         report.length = Typed(last) - report.start + 1;
         return report;
+    }
+
+    // Where an operation stands, in the user's own text: " after '<what comes
+    // before it>'", the last kContext typed characters before it without the
+    // blanks at its ends (cut ones marked "..."); empty at the start.
+    std::string After(int cleanedAt) const {
+        constexpr int kContext = 10;
+        const int typedAt = At(cleanedAt, 1, {}).start;
+        const int from = std::max(0, typedAt - kContext);
+        std::string_view before = e_.typed.substr(static_cast<std::size_t>(from),
+                                                  static_cast<std::size_t>(typedAt - from));
+        while (!before.empty() && (before.front() == ' ' || before.front() == '\t'))
+            before.remove_prefix(1);
+        while (!before.empty() && (before.back() == ' ' || before.back() == '\t'))
+            before.remove_suffix(1);
+        if (before.empty()) return {};
+        return " after '" + std::string(from > 0 ? "..." : "") + std::string(before) + "'";
     }
 
     // The typed text of cleaned characters [start, start + length).
@@ -356,8 +373,7 @@ TErrorReport ExplainRunFailure(int status, const TFailedExpression& expression,
         case TRunFaultKind::ArithmeticFault: {
             const TCodeItem& item = code.Item(fault.item);
             const std::string name = OperationName(item);
-            const std::string place =
-                " at " + std::to_string(explain.At(site.start, 1, {}).start + 1);
+            const std::string place = explain.After(site.start);
             std::string hint;
             const bool reciprocal = item.Kind == ckFunction && item.OpCode == 27;
             if ((item.Kind == ckOperator && item.OpCode == opDiv && IsZero(fault.upper)) ||

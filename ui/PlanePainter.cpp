@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,8 @@ const QColor kEarlier(40, 80, 160, 105);
 const QColor kResult(205, 25, 25);
 const QColor kAngle(20, 130, 60);
 const QColor kValueText(20, 20, 20);
-const QColor kLabelPatch(255, 255, 255, 200);
+const QColor kHalo(255, 255, 255, 230);
+constexpr qreal kHaloWidth = 3.5;
 
 QString PlaneNumberText(long double value) { return FromEngineText(NumberText(value)); }
 
@@ -394,7 +396,12 @@ void PaintUnitCircle(QPainter& painter, const TPlaneLayout& layout) {
 void PaintEarlierPoints(QPainter& painter, const TPlaneLayout& layout, const TPlaneScene& scene) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(kEarlier);
+    const QPointF origin(layout.mapping.origin.x, layout.mapping.origin.y);
     for (const TPlanePoint& point : scene.Earlier()) {
+        if (const std::optional<QPointF> marker = OffAreaMarker(layout, point)) {
+            DrawArrowHead(painter, origin, *marker);
+            continue;
+        }
         painter.drawEllipse(PointPixel(layout, point), kEarlierRadius, kEarlierRadius);
     }
 }
@@ -424,22 +431,28 @@ void PaintCurrentPoint(QPainter& painter, const TPlaneLayout& layout, const TPla
     painter.drawEllipse(shape.tip, kPointRadius, kPointRadius);
 }
 
-// The point's labels among texts, on half-transparent white patches, readable
-// over grid lines and points.
+// The point's labels among texts, each letter with a white halo, readable over
+// grid lines, axes and points without hiding more of them than the letters do.
 void PaintPointLabels(QPainter& painter, const std::vector<TPlaneText>& labels) {
     const QFont font = painter.font();
     const QFont bold = BoldFont(font);
     for (const TPlaneText& label : labels) {
         if (label.IsAxisText()) continue;
         const bool value = label.role == TPlaneText::Role::Value;
-        painter.setFont(value ? bold : font);
-        painter.fillRect(label.box, kLabelPatch);
-        painter.setPen(value                                     ? kValueText
-                       : label.role == TPlaneText::Role::Modulus ? kResult
-                                                                 : kAngle);
-        painter.drawText(label.box, Qt::AlignCenter, label.text);
+        const QFont& labelFont = value ? bold : font;
+        const QFontMetricsF metrics(labelFont);
+        // Centred in its box, as the layout measured it.
+        const QPointF baseline(
+            label.box.center().x() - metrics.horizontalAdvance(label.text) / 2.0,
+            label.box.center().y() + (metrics.ascent() - metrics.descent()) / 2.0);
+        QPainterPath letters;
+        letters.addText(baseline, labelFont, label.text);
+        painter.strokePath(letters,
+                           QPen(kHalo, kHaloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(letters, value                                     ? kValueText
+                                  : label.role == TPlaneText::Role::Modulus ? kResult
+                                                                            : kAngle);
     }
-    painter.setFont(font);
 }
 
 }  // namespace
@@ -457,6 +470,24 @@ QPointF PointPixel(const TPlaneLayout& layout, const TPlanePoint& point) {
     const TPixelPoint pixel = layout.mapping.ToPixel(ScaledCoordinate(point.re, layout.scale),
                                                      ScaledCoordinate(point.im, layout.scale));
     return {pixel.x, pixel.y};
+}
+
+std::optional<QPointF> OffAreaMarker(const TPlaneLayout& layout, const TPlanePoint& point) {
+    const QRectF& area = layout.area;
+    if (area.contains(PointPixel(layout, point))) return std::nullopt;
+    // The direction from the argument: the scaled coordinates of a point far
+    // outside are held at 1e300 and would bend it.
+    const QPointF origin(layout.mapping.origin.x, layout.mapping.origin.y);
+    const QPointF dir(std::cos(point.argumentRad), -std::sin(point.argumentRad));
+    constexpr qreal kInset = 2.0;
+    qreal reach = std::numeric_limits<qreal>::max();
+    if (std::abs(dir.x()) > 1e-12)
+        reach =
+            std::min(reach, ((dir.x() > 0.0 ? area.right() : area.left()) - origin.x()) / dir.x());
+    if (std::abs(dir.y()) > 1e-12)
+        reach =
+            std::min(reach, ((dir.y() > 0.0 ? area.bottom() : area.top()) - origin.y()) / dir.y());
+    return origin + dir * (reach - kInset);
 }
 
 QString ReAxisCaption(const TPlaneScale& scale) {

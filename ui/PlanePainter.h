@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "ui/PlaneScale.h"
@@ -24,6 +25,11 @@ TPlaneLayout LayOutPlane(const TPlaneScene& scene, const QRectF& bounds);
 
 // The pixel at which a point of the scene is drawn.
 QPointF PointPixel(const TPlaneLayout& layout, const TPlanePoint& point);
+
+// Where a point that lies outside the drawing area is marked instead: on the
+// area's edge (a few pixels inside it), in the point's direction from the
+// origin. Empty when the point is inside the area.
+std::optional<QPointF> OffAreaMarker(const TPlaneLayout& layout, const TPlanePoint& point);
 
 // The axis captions: "Re" and "Im", followed by " (× 1E300)" when the axes count
 // in powers of ten (the factor as a number text).
@@ -52,7 +58,8 @@ std::vector<TPlaneText> LayOutPlaneTexts(const TPlaneScene& scene, const TPlaneL
 // axes with tick labels in the number format of the result lines, the unit circle
 // when it is in view, the earlier points faint, and the current point with its
 // arrow from the origin, its modulus, an arc for its argument labelled in
-// degrees and its value beside it. Texts use font (its pixel or point size as
+// degrees and its value beside it. Earlier points outside the picture show as
+// faint arrowheads on its edge (OffAreaMarker). Texts use font (its pixel or point size as
 // set). An empty scene draws the axes alone.
 void PaintPlane(QPainter& painter, const QRectF& bounds, const TPlaneScene& scene,
                 const QFont& font);

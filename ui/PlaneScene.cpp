@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "component/ResultDisplay.h"
@@ -34,12 +35,40 @@ void TPlaneScene::Add(TPlanePoint point) {
     current_ = std::move(point);
 }
 
+void TPlaneScene::DropCurrent() {
+    if (!current_) return;
+    earlier_.push_back(std::move(*current_));
+    if (earlier_.size() > static_cast<std::size_t>(kEarlierPoints)) earlier_.pop_front();
+    current_.reset();
+}
+
+void TPlaneScene::Clear() {
+    current_.reset();
+    earlier_.clear();
+}
+
+namespace {
+
+long double LargestCoordinate(const TPlanePoint& point) {
+    return std::max(std::fabs(point.re), std::fabs(point.im));
+}
+
+}  // namespace
+
 TPlaneScale TPlaneScene::Scale() const {
-    long double largest = 0.0L;
-    const auto widen = [&largest](const TPlanePoint& point) {
-        largest = std::max({largest, std::fabs(point.re), std::fabs(point.im)});
-    };
-    if (current_) widen(*current_);
-    for (const TPlanePoint& point : earlier_) widen(point);
+    const TPlanePoint* reference = current_ ? &*current_ : nullptr;
+    if (reference == nullptr && !earlier_.empty()) reference = &earlier_.back();
+    if (reference == nullptr) return FitPlaneScale(0.0L);
+    // A zero reference shows the unit circle, and the earlier points near it.
+    const long double referenceLargest = LargestCoordinate(*reference);
+    const long double base = referenceLargest > 0.0L ? referenceLargest : 1.0L;
+    const long double limit = base > std::numeric_limits<long double>::max() / kFitFactor
+                                  ? std::numeric_limits<long double>::infinity()
+                                  : base * kFitFactor;
+    long double largest = referenceLargest;
+    for (const TPlanePoint& point : earlier_) {
+        const long double coordinate = LargestCoordinate(point);
+        if (coordinate <= limit) largest = std::max(largest, coordinate);
+    }
     return FitPlaneScale(largest);
 }

@@ -29,17 +29,28 @@ TPlanePoint PointFromDisplay(const QString& expression, const TResultDisplay& di
 class TPlaneScene {
 public:
     static constexpr int kEarlierPoints = 20;
+    // Earlier points whose largest coordinate is at most this factor above the
+    // reference point's share its scale; the others lie outside the picture.
+    static constexpr long double kFitFactor = 1e3L;
 
     // Makes point the current one; the previous current point becomes the
     // newest earlier point.
     void Add(TPlanePoint point);
+    // After a failed evaluation: the current point becomes the newest earlier
+    // one and there is no current point until the next result.
+    void DropCurrent();
+    // Forgets every point.
+    void Clear();
 
     const std::optional<TPlanePoint>& Current() const { return current_; }
     // Oldest first.
     const std::deque<TPlanePoint>& Earlier() const { return earlier_; }
 
-    // The scale that fits every point of the scene (FitPlaneScale of the largest
-    // absolute coordinate); the unit-circle view when the scene is empty.
+    // The scale that fits the reference point (the current one, else the newest
+    // earlier one) and every earlier point within kFitFactor of it: FitPlaneScale
+    // of the largest absolute coordinate among them, so one far-off result does
+    // not shrink the others to the origin. The unit-circle view when the scene
+    // is empty.
     TPlaneScale Scale() const;
 
 private:

@@ -50,7 +50,19 @@ void PlaceBesideMainWindow(QWidget* window, const QWidget* mainWindow) {
         window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
         return;
     }
-    // The window has no frame yet; it will get one like the main window's.
-    const QSize decoration = anchor->frameGeometry().size() - anchor->size();
-    window->move(PlaceBeside(anchor->frameGeometry(), window->size() + decoration, area));
+    // The window has no frame yet; it will get one like the main window's. The
+    // place is the frame's; the client area goes where that frame puts it.
+    const QRect anchorFrame = anchor->frameGeometry();
+    const QSize decoration = anchorFrame.size() - anchor->size();
+    const QPoint clientOffset = anchor->geometry().topLeft() - anchorFrame.topLeft();
+    // The expression field and the OK button stay in view.
+    QRect keepClear;
+    for (const char* name : {"Edit1", "BitBtn1"}) {
+        const auto* control = anchor->findChild<const QWidget*>(QString::fromLatin1(name));
+        if (control != nullptr)
+            keepClear |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    }
+    const QPoint frameCorner =
+        PlaceBeside(anchorFrame, window->size() + decoration, area, keepClear);
+    window->setGeometry(QRect(frameCorner + clientOffset, window->size()));
 }

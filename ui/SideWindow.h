@@ -15,6 +15,6 @@ void SetUpPushpin(QToolButton* button);
 void TogglePinned(QWidget* window, QToolButton* pushpin);
 
 // Moves window, not yet framed, beside the main window on its screen where there
-// is room (else where it covers the least of it); with no visible main window,
-// to the middle of the primary screen.
+// is room (else where it covers the least of it, never its "Edit1" or "BitBtn1");
+// with no visible main window, to the middle of the primary screen.
 void PlaceBesideMainWindow(QWidget* window, const QWidget* mainWindow);

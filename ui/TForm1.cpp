@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextLayout>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -26,6 +28,7 @@
 #include "component/ResultDisplay.h"
 #include "component/TFreeOstrelin.h"
 #include "parser/ProcessState.h"
+#include "ui/AccessibleTexts.h"
 #include "ui/AppIcon.h"
 #include "ui/ButtonGlyphs.h"
 #include "ui/DialogLayer.h"
@@ -149,6 +152,7 @@ TForm1::TForm1(std::string versionFile) : versionFile_(std::move(versionFile)) {
     setFont(ArialFont(13));
     CreateControls();
     CreateMenu();
+    SetAccessibleTexts(this);
     ShowButtonFocus(this);
     // Fixed size: the menu bar above the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -198,7 +202,18 @@ void TForm1::CreateControls() {
     AddLabel(GroupBox1, "Label7", QStringLiteral("Im ="), 126, 48);
     AddLabel(GroupBox1, "Label8", QStringLiteral("r ="), 136, 72);
     // The phi symbol (U+03D5) followed by " =".
-    AddLabel(GroupBox1, "Label9", QString(QChar(0x03D5)) + QStringLiteral(" ="), 132, 96);
+    QLabel* phi =
+        AddLabel(GroupBox1, "Label9", QString(QChar(0x03D5)) + QStringLiteral(" ="), 132, 96);
+    // The phi comes from a fallback font with a taller ascent, which makes the
+    // line taller and would set its baseline below the row's: lifted by the
+    // difference, it stands on the baseline of "Argument | Phase:".
+    QTextLayout phiLine(phi->text(), phi->font());
+    phiLine.beginLayout();
+    QTextLine phiText = phiLine.createLine();
+    phiText.setLineWidth(1000.0);
+    const int lift = qRound(phiText.ascent() - QFontMetricsF(phi->font()).ascent());
+    phiLine.endLayout();
+    if (lift > 0) phi->move(phi->x(), phi->y() - lift);
     Label10 = AddValueLabel(GroupBox1, "Label10", 24);
     Label11 = AddValueLabel(GroupBox1, "Label11", 48);
     Label12 = AddValueLabel(GroupBox1, "Label12", 72);
@@ -232,16 +247,21 @@ void TForm1::CreateMenu() {
     Options1->setObjectName(QStringLiteral("Options1"));
     connect(Options1, &QAction::triggered, this, &TForm1::Options1Click);
 
+    QMenu* View1 = MainMenu1->addMenu(QStringLiteral("&View"));
+    View1->setObjectName(QStringLiteral("View1"));
+    QAction* Plane1 = View1->addAction(QStringLiteral("Complex &Plane"));
+    Plane1->setObjectName(QStringLiteral("Plane1"));
+    Plane1->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(Plane1, &QAction::triggered, this, &TForm1::Plane1Click);
+
     QMenu* N1 = MainMenu1->addMenu(QStringLiteral("&?"));
     N1->setObjectName(QStringLiteral("N1"));
     QAction* Help1 = N1->addAction(QStringLiteral("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
     Help1->setShortcut(QKeySequence(Qt::Key_F1));
     connect(Help1, &QAction::triggered, this, &TForm1::Help1Click);
-    QAction* Plane1 = N1->addAction(QStringLiteral("Complex &Plane"));
-    Plane1->setObjectName(QStringLiteral("Plane1"));
-    Plane1->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(Plane1, &QAction::triggered, this, &TForm1::Plane1Click);
+    // F1 and F2 work from the side windows too.
+    for (QAction* action : {Help1, Plane1}) action->setShortcutContext(Qt::ApplicationShortcut);
     QAction* Info1 = N1->addAction(QStringLiteral("&About"));
     Info1->setObjectName(QStringLiteral("Info1"));
     connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
@@ -300,8 +320,15 @@ void TForm1::BitBtn1Click() {
         SetValueText(Label11, shownValues_[1]);
         SetValueText(Label12, shownValues_[2]);
         SetValueText(Label13, FromEngineText(display.ArgumentLine()));
+        // Screen readers read the lines as "Real part -7.61923172032141".
+        SetAccessibleValue(Label10, shownValues_[0]);
+        SetAccessibleValue(Label11, shownValues_[1]);
+        SetAccessibleValue(Label12, shownValues_[2]);
+        SetAccessibleValue(Label13, Label13->text());
     }
     GroupBox1->setVisible(display.hasResult);
+    // Announced once visible: events of hidden widgets do not reach screen readers.
+    if (display.hasResult) AnnounceResult(GroupBox1, {Label10, Label11, Label12, Label13});
     SetValueText(Label14, FromEngineText(display.message));
     Label14->show();
     if (display.hasResult)
@@ -313,19 +340,29 @@ void TForm1::BitBtn1Click() {
 
 void TForm1::ShowWhereItFailed() {
     const TErrorReport report = ErrorReportFor(*Parser, display_, ToEngineText(evaluatedText_));
+    // The engine sees a character it cannot take as '?'; the hint names the
+    // character as typed instead.
+    const TUnreadableCharacter unreadable = FirstUnreadableCharacter(evaluatedText_);
+    const QString fullHint =
+        unreadable.length > 0 ? unreadable.hint : HintForTheWindow(report.hint);
     Edit1->setFocus();
-    Edit1->setSelection(report.start, report.length);
+    if (unreadable.length > 0)
+        Edit1->setSelection(static_cast<int>(unreadable.start),
+                            static_cast<int>(unreadable.length));
+    else
+        Edit1->setSelection(report.start, report.length);
     // A hint too long for the wrapped box (a long name quoted in it) is cut in
     // its middle to one line; the whole of it stays in the tooltip.
-    QString hint = FromEngineText(report.hint);
+    QString hint = fullHint;
     const QFontMetrics metrics(Label15->font());
     const QRect wrapped = metrics.boundingRect(QRect(0, 0, kHintWidth, 100000),
                                                Qt::TextWordWrap | Qt::AlignLeft, hint);
     if (wrapped.width() > kHintWidth || wrapped.height() > kHintHeight)
         hint = metrics.elidedText(hint, Qt::ElideMiddle, kHintWidth);
     Label15->setText(hint);
-    Label15->setToolTip(FromEngineText(report.hint));
+    Label15->setToolTip(fullHint);
     Label15->show();
+    AnnounceFailure(Label14, fullHint);
 }
 
 void TForm1::Edit1Change() {
@@ -349,6 +386,12 @@ bool TForm1::StepHistory(int key) {
 
 void TForm1::Options1Click() {
     if (Form3 == nullptr) return;
+    // Centred on the main window's client area, the same way at every opening:
+    // the dialog's own centring guesses a frame before it has one, and the
+    // first opening stood higher than the later ones.
+    QRect place(QPoint(), Form3->size());
+    place.moveCenter(geometry().center());
+    Form3->setGeometry(place);
     KeepAbovePinnedWindows(Form3);
     if (Form3->exec() != QDialog::Accepted) return;
     ImagUnitChar = static_cast<char>('i' + Form3->ItemIndex());
@@ -366,18 +409,19 @@ void TForm1::Options1Click() {
     BitBtn1Click();
 }
 
-void TForm1::Help1Click() {
-    if (Form2 == nullptr) return;
-    Form2->show();
-    Form2->raise();
-    Form2->activateWindow();
-}
+void TForm1::Help1Click() { ShowSideWindow(Form2); }
 
-void TForm1::Plane1Click() {
-    if (FormPlane == nullptr) return;
-    FormPlane->show();
-    FormPlane->raise();
-    FormPlane->activateWindow();
+void TForm1::Plane1Click() { ShowSideWindow(FormPlane); }
+
+void TForm1::ShowSideWindow(QWidget* window) {
+    if (window == nullptr) return;
+    // The keyboard stays where it was: typing after F1 or F2 goes on into the
+    // expression field, not into a window that has nothing to type into.
+    QWidget* const active = QApplication::activeWindow();
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->show();
+    window->raise();
+    if (active != nullptr && QApplication::activeWindow() != active) active->activateWindow();
 }
 
 void TForm1::Info1Click() { Parser->ShowInfo(); }
@@ -423,6 +467,10 @@ void TForm1::SelectNumberAt(QLabel* line, const QPoint& pos) {
         return;
     }
     line->setSelection(static_cast<int>(start), static_cast<int>(length));
+    // As a selection made by dragging does on X11: a middle click pastes it.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection())
+        clipboard->setText(line->selectedText(), QClipboard::Selection);
 }
 
 void TForm1::ApplyDecimalSeparator(const QLocale& locale) {

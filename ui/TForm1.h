@@ -55,9 +55,11 @@ public:
     // Runs the options dialog (Form3) and applies its result; after OK the edit
     // text is evaluated again with the letter chosen.
     void Options1Click();
-    // Shows the help window (Form2) and brings it to the front.
+    // Shows the help window (Form2) and brings it to the front; the keyboard
+    // focus stays in the window that had it.
     void Help1Click();
-    // Shows the complex-plane window (FormPlane) and brings it to the front.
+    // Shows the complex-plane window (FormPlane) and brings it to the front; the
+    // keyboard focus stays in the window that had it.
     void Plane1Click();
     // Shows the about box.
     void Info1Click();
@@ -82,7 +84,8 @@ public:
     // Ctrl+Shift+C); nothing while no result is showing.
     void CopyAllResultValues();
     // Selects the whole number under pos in a value line (its coordinates): the
-    // double-click of the value lines.
+    // double-click of the value lines. Where the system has a selection
+    // clipboard (X11's PRIMARY), the number goes there too.
     void SelectNumberAt(QLabel* line, const QPoint& pos);
     // The result box's context menu, opened at pos (GroupBox1 coordinates):
     // "Copy" puts ResultLineAt(pos) on the clipboard, "Copy all" AllResultValues().
@@ -105,6 +108,7 @@ protected:
 private:
     void CreateControls();
     void CreateMenu();
+    void ShowSideWindow(QWidget* window);
     // After a failure: selects the offending characters in the edit field, so
     // that typing replaces them, and shows the hint under the message line.
     void ShowWhereItFailed();

@@ -1,4 +1,5 @@
 #include "ui/TForm2.h"
+#include "ui/AccessibleTexts.h"
 
 #include <QFile>
 #include <QFrame>
@@ -42,6 +43,8 @@ const QList<TopicGroup>& TopicTree() {
          {QStringLiteral("Information"), QStringLiteral("Features"),
           QStringLiteral("The Legal Disclaimer")}},
         {QStringLiteral("Introduction"), {}},
+        {QStringLiteral("Keys"), {}},
+        {QStringLiteral("Functions"), {}},
         {QStringLiteral("Arithmetic Operations"),
          {QStringLiteral("Addition"), QStringLiteral("Subtraction"),
           QStringLiteral("Multiplication"), QStringLiteral("Division")}},
@@ -81,6 +84,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
     BuildControls();
     FillTopicTree();
     ShowButtonFocus(this);
+    SetAccessibleTexts(this);
     FormCreate();
     // The pane starts with the whole help text; FormShow takes it from there.
     Memo1->setPlainText(StoredHelpText().join(QLatin1Char('\n')));
@@ -220,10 +224,15 @@ bool TForm2::StaysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysO
 
 void TForm2::FormShow() {
     // Runs before the window becomes visible, so the whole text is never seen: the
-    // first showing presents an empty pane.
+    // first showing presents the introduction.
     if (!HelpLines.isEmpty()) return;
     HelpLines = Memo1->toPlainText().split(QLatin1Char('\n'));
     Memo1->clear();
+    const QList<QTreeWidgetItem*> introduction =
+        TreeView1->findItems(QStringLiteral("Introduction"), Qt::MatchExactly);
+    if (introduction.isEmpty()) return;
+    TreeView1->setCurrentItem(introduction.first());
+    TreeView1Click();
 }
 
 void TForm2::FormDestroy() { HelpLines = QStringList(); }
@@ -231,6 +240,8 @@ void TForm2::FormDestroy() { HelpLines = QStringList(); }
 void TForm2::TreeView1Click() {
     const QTreeWidgetItem* node = TreeView1->currentItem();
     if (node == nullptr) return;
+    // A group node has no text of its own: it shows its first topic.
+    if (node->childCount() > 0) node = node->child(0);
     const QString topic = node->text(0);
     setWindowTitle(topic);
     Memo1->clear();
@@ -239,7 +250,7 @@ void TForm2::TreeView1Click() {
     qsizetype line = 0;
     while (line < HelpLines.size() && HelpLines[line].compare(header, Qt::CaseInsensitive) != 0)
         ++line;
-    if (line == HelpLines.size()) return;  // a group node: no section, empty pane
+    if (line == HelpLines.size()) return;  // no section: an empty pane
 
     // The heading keeps the letter case of the node, not of the header line.
     QStringList shown{topic, QString(topic.size(), QLatin1Char('=')), QString()};

@@ -13,8 +13,9 @@ class QTreeWidgetItem;
 
 // The help window: a tree of topics beside a read-only pane that shows the topic
 // last clicked, expanded or collapsed, or chosen with Enter or Space. The whole help text is the
-// pane's initial content; the first showing moves it into HelpLines, and from then on the pane
-// holds one topic at a time. A pushpin button keeps the window on top; an icon
+// pane's initial content; the first showing moves it into HelpLines and shows the
+// Introduction, and from then on the pane holds one topic at a time (a group node
+// shows its first topic). A pushpin button keeps the window on top; an icon
 // button hides it and brings the main window forward.
 //
 // Help text format: sections of a header line "[" + topic + "]", at least one body

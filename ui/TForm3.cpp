@@ -1,4 +1,5 @@
 #include "ui/TForm3.h"
+#include "ui/AccessibleTexts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -56,6 +57,7 @@ TForm3::TForm3(QWidget* parent)
     BitBtn1->setFocus();
 
     ShowButtonFocus(this);
+    SetAccessibleTexts(this);
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,7 +1,12 @@
 #include "ui/TFormPlane.h"
+#include "ui/AccessibleTexts.h"
 
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -33,6 +38,7 @@ TFormPlane::TFormPlane(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowIcon(ApplicationIcon());
     setFont(ArialFont(12));
     BuildControls();
+    SetAccessibleTexts(this);
 }
 
 TFormPlane::~TFormPlane() = default;
@@ -94,13 +100,22 @@ void TFormPlane::SavePlacement() const {
 
 void TFormPlane::ShowEvaluation(const QString& expression, const TResultDisplay& display) {
     if (!display.hasResult) {
+        // The last result stays in view, faint, as no longer the current one.
+        scene_.DropCurrent();
         StatusBar1->setText(FromEngineText(display.message));
+        PaintBox1->update();
         return;
     }
     scene_.Add(PointFromDisplay(expression, display));
     StatusBar1->setText(scene_.Current()->expression + QStringLiteral(" = ") +
                         scene_.Current()->valueText);
     // Posts a repaint; a hidden window paints nothing until it is shown.
+    PaintBox1->update();
+}
+
+void TFormPlane::ClearPoints() {
+    scene_.Clear();
+    StatusBar1->clear();
     PaintBox1->update();
 }
 
@@ -121,18 +136,41 @@ void TFormPlane::SaveAs(TPictureFormat format) {
     dialog.setNameFilter(png ? QStringLiteral("PNG image (*.png)")
                              : QStringLiteral("SVG drawing (*.svg)"));
     dialog.setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("svg"));
+    // In the folder of the last picture saved, at first the home folder.
+    dialog.setDirectory(saveFolder_.isEmpty() ? QDir::homePath() : saveFolder_);
     dialog.selectFile(png ? QStringLiteral("complex-plane.png")
                           : QStringLiteral("complex-plane.svg"));
+    // The picture's size, offered below the file name: the dialog of the
+    // desktop has no room for it, so the toolkit's own is used.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* sizes = new QComboBox(&dialog);
+    sizes->setObjectName(QStringLiteral("SizeBox1"));
+    const QSize shown = PaintBox1->size();
+    sizes->addItem(QStringLiteral("As shown (%1 x %2)").arg(shown.width()).arg(shown.height()),
+                   QSize());
+    for (const QSize size : {QSize(800, 600), QSize(1600, 1200), QSize(3200, 2400)})
+        sizes->addItem(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()), size);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        auto* caption = new QLabel(QStringLiteral("Picture &size:"), &dialog);
+        caption->setBuddy(sizes);
+        const int row = grid->rowCount();
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(sizes, row, 1);
+    }
     KeepAbovePinnedWindows(&dialog);
     if (dialog.exec() != QDialog::Accepted) return;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return;
-    SavePicture(chosen.first(), format);
+    if (SavePicture(chosen.first(), format, sizes->currentData().toSize()))
+        saveFolder_ = QFileInfo(chosen.first()).absolutePath();
 }
 
-bool TFormPlane::SavePicture(const QString& path, TPictureFormat format) {
-    const bool saved = SavePlanePicture(path, format, scene_, PaintBox1->size(),
-                                        PaintBox1->devicePixelRatioF(), PaintBox1->font());
+bool TFormPlane::SavePicture(const QString& path, TPictureFormat format, QSize size) {
+    // The size as shown keeps the window's sharpness; a chosen one is in pixels.
+    const bool asShown = !size.isValid();
+    const bool saved =
+        SavePlanePicture(path, format, scene_, asShown ? PaintBox1->size() : size,
+                         asShown ? PaintBox1->devicePixelRatioF() : 1.0, PaintBox1->font());
     if (!saved) StatusBar1->setText(QStringLiteral("Could not save ") + path);
     return saved;
 }
@@ -146,6 +184,9 @@ void TFormPlane::ShowPictureMenu(const QPoint& pos) {
             [this] { SaveAs(TPictureFormat::Png); });
     connect(menu.addAction(QStringLiteral("Save as &SVG...")), &QAction::triggered, this,
             [this] { SaveAs(TPictureFormat::Svg); });
+    menu.addSeparator();
+    connect(menu.addAction(QStringLiteral("C&lear Points")), &QAction::triggered, this,
+            &TFormPlane::ClearPoints);
     menu.exec(PaintBox1->mapToGlobal(pos));
 }
 

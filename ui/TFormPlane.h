@@ -15,8 +15,8 @@ struct TResultDisplay;
 // with its arrow from the origin, its modulus, its argument and its value, and
 // the last earlier results as faint points. It lives hidden from start-up to the
 // end and is only shown and hidden; its close box hides it. A pushpin button
-// keeps it on top of other windows. Its context menu copies the picture or saves
-// it as PNG or SVG.
+// keeps it on top of other windows. Its context menu copies the picture, saves
+// it as PNG or SVG, or clears the points.
 //
 // Controls carry their names as objectName: "Panel1" (the button bar),
 // "SpeedButton1" (the pushpin), "PaintBox1" (the picture), "StatusBar1" (the
@@ -29,25 +29,31 @@ public:
 
     // Takes one evaluation of the main window. A result becomes the current
     // point and the previous one an earlier point; the status line shows the
-    // expression. A failure leaves the picture as it was and the status line
-    // shows its message. Only records and asks for a repaint: the drawing
-    // itself happens later in the event loop, and not at all while hidden.
+    // expression. A failure turns the current point into an earlier one, so that
+    // no stale result looks current, and the status line shows its message. Only records and asks
+    // for a repaint: the drawing itself happens later in the event loop, and not at all while
+    // hidden.
     void ShowEvaluation(const QString& expression, const TResultDisplay& display);
 
     const TPlaneScene& Scene() const { return scene_; }
+    // Forgets every point: the "Clear Points" of the context menu.
+    void ClearPoints();
     QString StatusText() const;
 
     // The picture as the window shows it now, at its device pixel ratio.
     QImage Picture() const;
     // Puts Picture() on the clipboard.
     void CopyPicture();
-    // Asks for a file name with a save dialog and writes the picture there;
+    // Asks for a file name with a save dialog, opened in the folder of the last
+    // picture saved (at first the home folder) with a choice of picture sizes
+    // ("SizeBox1"), and writes the picture there;
     // nothing is written when the dialog is cancelled. A failed write is
     // reported in the status line.
     void SaveAs(TPictureFormat format);
-    // Writes the picture to path; false (and a note in the status line) when the
-    // file cannot be written.
-    bool SavePicture(const QString& path, TPictureFormat format);
+    // Writes the picture to path, at size pixels, or as shown when size is
+    // invalid; false (and a note in the status line) when the file cannot be
+    // written.
+    bool SavePicture(const QString& path, TPictureFormat format, QSize size = QSize());
 
     // The context menu of the picture, opened at pos (PaintBox1 coordinates).
     void ShowPictureMenu(const QPoint& pos);
@@ -77,4 +83,5 @@ private:
     QLabel* StatusBar1 = nullptr;
     QWidget* mainWindow_ = nullptr;
     bool placed_ = false;
+    QString saveFolder_;
 };

@@ -81,9 +81,13 @@ Tzorvinfo_c_free::Tzorvinfo_c_free(QWidget* parent)
     auto* Label2 = new QLabel(QStringLiteral("This Program uses"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(ArialFont(13));
-    QPalette black = Label2->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    Label2->setPalette(black);
+    // Black on a light window as it always was; a dark palette keeps its own
+    // light text, which black would vanish into.
+    if (palette().color(QPalette::Window).lightness() >= 128) {
+        QPalette black = Label2->palette();
+        black.setColor(QPalette::WindowText, Qt::black);
+        Label2->setPalette(black);
+    }
     Label2->move(58, 13);
     Label2->adjustSize();
 

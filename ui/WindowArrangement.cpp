@@ -21,7 +21,8 @@ long long CoveredArea(const QRect& a, const QRect& b) {
 
 }  // namespace
 
-QPoint PlaceBeside(const QRect& anchor, const QSize& frameSize, const QRect& area) {
+QPoint PlaceBeside(const QRect& anchor, const QSize& frameSize, const QRect& area,
+                   const QRect& keepClear) {
     const std::array<QPoint, 4> sides{
         QPoint(anchor.right() + 1, anchor.top()),
         QPoint(anchor.left() - frameSize.width(), anchor.top()),
@@ -29,13 +30,16 @@ QPoint PlaceBeside(const QRect& anchor, const QSize& frameSize, const QRect& are
         QPoint(anchor.left(), anchor.top() - frameSize.height()),
     };
     QPoint best;
-    long long bestCovered = -1;
+    // Covering keepClear counts more than covering any amount of the rest.
+    long long bestCost = -1;
     for (const QPoint& side : sides) {
         const QPoint place = KeepInside(side, frameSize, area);
-        const long long covered = CoveredArea(QRect(place, frameSize), anchor);
-        if (bestCovered < 0 || covered < bestCovered) {
+        const QRect frame(place, frameSize);
+        const long long overKeepClear = CoveredArea(frame, keepClear) > 0 ? 1 : 0;
+        const long long cost = overKeepClear * (1LL << 50) + CoveredArea(frame, anchor);
+        if (bestCost < 0 || cost < bestCost) {
             best = place;
-            bestCovered = covered;
+            bestCost = cost;
         }
     }
     return best;

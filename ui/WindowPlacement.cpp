@@ -33,7 +33,10 @@ QString TWindowPlacement::Group(const QString& name) {
 void TWindowPlacement::Save(const QWidget* window, const QString& name) {
     QSettings settings = ProgramSettings();
     const QString group = Group(name);
-    settings.setValue(group + kPositionKey, window->pos());
+    // The client area's corner, which Restore gives back through setGeometry:
+    // saving the frame's corner and restoring it as the client's moved every
+    // window up by its title bar on each start.
+    settings.setValue(group + kPositionKey, window->geometry().topLeft());
     settings.setValue(group + kSizeKey, window->size());
     settings.setValue(group + kOpenKey, window->isVisible());
     settings.sync();
@@ -50,8 +53,10 @@ bool TWindowPlacement::Restore(QWidget* window, const QString& name) {
     if (!resizable || !size.isValid()) size = window->size();
     // A screen that was there when the place was saved may be gone now.
     if (QGuiApplication::screenAt(GrabPoint(position, size)) == nullptr) return false;
-    if (resizable) window->resize(size);
-    window->move(position);
+    // setGeometry places the client area whether or not the window exists on
+    // the screen yet, where move() would take the frame's corner before and the
+    // client's after.
+    window->setGeometry(QRect(position, size));
     return true;
 }
 

@@ -6,8 +6,10 @@ class QWidget;
 
 // Where a window of the program stood, kept across runs in the settings file of
 // TSettingsStore, under keys of its own beside the saved imaginary unit:
-// "Software/ZORV/Brevanto/Windows/<name>/Position" (the frame's top-left corner),
-// ".../Size" (the client area) and ".../Open" (whether it was showing). name is a
+// "Software/ZORV/Brevanto/Windows/<name>/Position" (the client area's top-left
+// corner on the screen), ".../Size" (the client area) and ".../Open" (whether it
+// was showing). Saving and restoring the same rectangle brings a window back to
+// the pixel, whatever frame the window manager draws round it. name is a
 // short word naming the window ("Main", "Help"); the "j" key is never touched.
 //
 // Every failure (unreadable or unwritable file) is silent: a window whose place
@@ -19,8 +21,8 @@ public:
     // ends, or from its hideEvent (where it counts as no longer open).
     static void Save(const QWidget* window, const QString& name);
 
-    // Moves the window to its saved place and, when it is resizable, gives it
-    // its saved size. Does nothing and returns false when no place was saved
+    // Gives the window's client area its saved place and, when the window is
+    // resizable, its saved size. Does nothing and returns false when no place was saved
     // under name or when the saved place lies on no current screen (the middle
     // of its top edge is outside every screen, so it could not be reached).
     static bool Restore(QWidget* window, const QString& name);

@@ -81,6 +81,8 @@ private slots:
 
     void sectionsFollowTheFormatInTheirOrder() {
         const QStringList order{"Introduction",
+                                "Keys",
+                                "Functions",
                                 "Addition",
                                 "Subtraction",
                                 "Multiplication",
@@ -143,7 +145,7 @@ private slots:
             // The first match is the section's own header, not a line of some body.
             QVERIFY2(IsHeader(lines[found]), qPrintable(node));
         }
-        QCOMPARE(leaves, 30);
+        QCOMPARE(leaves, 32);
     }
 
     void linesArePlainAsciiAndFormulasIndented() {

@@ -19,9 +19,12 @@
 #include "UiTestSupport.h"
 #include "component/TFreeOstrelin.h"
 #include "parser/ProcessState.h"
+#include "ui/Forms.h"
+#include "ui/StartUp.h"
 #include "ui/TForm1.h"
 #include "ui/TForm2.h"
 #include "ui/TForm3.h"
+#include "ui/TFormPlane.h"
 #include "ui/Tzorvinfo_c_free.h"
 
 using uitest::Child;
@@ -164,6 +167,11 @@ private slots:
                           metrics.horizontalAdvance(label->text().at(at)) / 2;
             QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(x, label->height() / 2));
             QCOMPARE(label->selectedText(), number);
+            // The middle-click selection where there is one (not on the offscreen
+            // platform, which has only the clipboard).
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            if (clipboard->supportsSelection())
+                QCOMPARE(clipboard->text(QClipboard::Selection), number);
         }
     }
 
@@ -183,6 +191,34 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(Child<QLabel>(&form, "Label10")->text(), QStringLiteral("2"));
         QCOMPARE(Child<QLabel>(&form, "Label14")->text(), QString());
+    }
+
+    // F1 and F2 open their windows without taking the keyboard: what is typed
+    // next lands in the expression field. F2 works from the help window too.
+    void sideWindowsLeaveTheKeyboardInTheField() {
+        CreateForms();
+        Form1->show();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        auto* edit = Child<QLineEdit>(Form1, "Edit1");
+        edit->clear();
+        for (const Qt::Key key : {Qt::Key_F2, Qt::Key_F1}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(QApplication::activeWindow(), Form1);
+            QCOMPARE(QApplication::focusWidget(), edit);
+        }
+        QVERIFY(FormPlane->isVisible());
+        QVERIFY(Form2->isVisible());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2+3"));
+        QCOMPARE(edit->text(), QStringLiteral("2+3"));
+
+        FormPlane->hide();
+        Form2->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QVERIFY(FormPlane->isVisible());
+        QCOMPARE(QApplication::activeWindow(), Form2);
+        DestroyForms();
     }
 };
 

@@ -28,7 +28,8 @@ void Save(QWidget& window, const char* name) {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPixmap shot = window.grab();
     QVERIFY(!shot.isNull());
-    const QString file = QDir::current().filePath(QString::fromLatin1(name) + ".png");
+    const QString file =
+        QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).filePath(QString::fromLatin1(name) + ".png");
     QVERIFY2(shot.save(file), qPrintable(file));
     qInfo("%s", qPrintable(file));
 }
@@ -108,13 +109,15 @@ private slots:
             form.ShowEvaluation(expression, EvaluateForDisplay(parser, ToEngineText(expression)));
         Save(form, qPrintable(name));
         const QImage scaled = PlaneImage(form.Scene(), QSize(520, 420), 1.5, form.font());
-        QVERIFY(scaled.save(QDir::current().filePath(name + QStringLiteral("@1.5.png"))));
+        QVERIFY(scaled.save(QDir(QStringLiteral(QT_TESTCASE_BUILDDIR))
+                                .filePath(name + QStringLiteral("@1.5.png"))));
     }
 
     void aboutBox() {
         Tzorvinfo_c_free box;
         Save(box, "AboutBox");
-        QVERIFY(AboutPicture().save(QDir::current().filePath("AboutPicture.png")));
+        QVERIFY(AboutPicture().save(
+            QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).filePath("AboutPicture.png")));
     }
 };
 

@@ -176,7 +176,11 @@ private slots:
                       {"Label14", {16, 72}, u""}};
         for (const auto& label : labels) {
             const auto* widget = Child<QLabel>(form_.get(), label.name);
-            QCOMPARE(widget->pos(), label.position);
+            // The phi line is lifted onto its row's baseline (phiStandsOnTheBaseline).
+            if (QByteArray(label.name) == "Label9")
+                QCOMPARE(widget->x(), label.position.x());
+            else
+                QCOMPARE(widget->pos(), label.position);
             QCOMPARE(widget->text(), QString::fromUtf16(label.text));
         }
         // The equals signs end near x = 150, left of the values at x = 160.
@@ -191,20 +195,44 @@ private slots:
         QVERIFY(!Child<QPushButton>(form_.get(), "BitBtn1")->icon().isNull());
 
         const QList<QAction*> bar = form_->menuBar()->actions();
-        QCOMPARE(bar.size(), 3);
+        QCOMPARE(bar.size(), 4);
         QCOMPARE(bar[0]->text(), QStringLiteral("&Options"));
-        QCOMPARE(bar[1]->text(), QStringLiteral("&?"));
-        QCOMPARE(bar[2]->text(), QStringLiteral("&Quit"));
-        const QList<QAction*> help = bar[1]->menu()->actions();
-        QCOMPARE(help.size(), 3);
+        QCOMPARE(bar[1]->text(), QStringLiteral("&View"));
+        QCOMPARE(bar[2]->text(), QStringLiteral("&?"));
+        QCOMPARE(bar[3]->text(), QStringLiteral("&Quit"));
+        const QList<QAction*> view = bar[1]->menu()->actions();
+        QCOMPARE(view.size(), 1);
+        QCOMPARE(view[0]->objectName(), QStringLiteral("Plane1"));
+        QCOMPARE(view[0]->text(), QStringLiteral("Complex &Plane"));
+        QCOMPARE(view[0]->shortcut(), QKeySequence(Qt::Key_F2));
+        const QList<QAction*> help = bar[2]->menu()->actions();
+        QCOMPARE(help.size(), 2);
         QCOMPARE(help[0]->objectName(), QStringLiteral("Help1"));
         QCOMPARE(help[0]->text(), QStringLiteral("&Help"));
         QCOMPARE(help[0]->shortcut(), QKeySequence(Qt::Key_F1));
-        QCOMPARE(help[1]->objectName(), QStringLiteral("Plane1"));
-        QCOMPARE(help[1]->text(), QStringLiteral("Complex &Plane"));
-        QCOMPARE(help[1]->shortcut(), QKeySequence(Qt::Key_F2));
-        QCOMPARE(help[2]->objectName(), QStringLiteral("Info1"));
-        QCOMPARE(help[2]->text(), QStringLiteral("&About"));
+        QCOMPARE(help[1]->objectName(), QStringLiteral("Info1"));
+        QCOMPARE(help[1]->text(), QStringLiteral("&About"));
+    }
+
+    // The "=" of "phi =" is drawn as high in its row as the "=" of "Re =" in
+    // its own, although phi comes from a taller fallback font.
+    void phiStandsOnTheBaseline() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        const QImage box = Child<QGroupBox>(form_.get(), "GroupBox1")->grab().toImage();
+        const auto equalsTop = [&box](const QLabel* label, int rowTop) {
+            // The "=" is the last character; its top is the first dark row.
+            const QRect place = label->geometry();
+            const int width = label->fontMetrics().horizontalAdvance(QLatin1Char('='));
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.right() - width; x <= place.right(); ++x)
+                    if (qGray(box.pixel(x, y)) < 100) return y - rowTop;
+            return -1000;
+        };
+        const int re = equalsTop(Child<QLabel>(form_.get(), "Label6"), 24);
+        QVERIFY(re > -1000);
+        QCOMPARE(equalsTop(Child<QLabel>(form_.get(), "Label9"), 96), re);
     }
 
     void typingHidesResultAndMessage() {
@@ -286,6 +314,18 @@ private slots:
         QTest::newRow("euro sign")
             << QStringLiteral("2\u20AC") << false << "Syntax Error: Invalid expression"
             << "";
+        // Typeset operators: the minus sign, the multiplication sign, the middle
+        // dot and the division sign.
+        QTest::newRow("minus sign") << QStringLiteral("3\u22124i") << true << ""
+                                    << "3";
+        QTest::newRow("leading minus sign") << QStringLiteral("\u22122") << true << ""
+                                            << "-2";
+        QTest::newRow("times") << QStringLiteral("2\u00D73") << true << ""
+                               << "6";
+        QTest::newRow("middle dot") << QStringLiteral("2\u00B7(1+i)") << true << ""
+                                    << "2";
+        QTest::newRow("divided by") << QStringLiteral("3\u00F72") << true << ""
+                                    << "1.5";
     }
     void resultsAndMessages() {
         QFETCH(QString, text);
@@ -328,13 +368,37 @@ private slots:
             << "*"
             << "2*3";
         QTest::newRow("division by zero") << "1/0"
-                                          << "/" << 1 << "division by zero in '/' at 2"
+                                          << "/" << 1 << "division by zero in '/' after '1'"
                                           << "*"
                                           << "1*0";
         QTest::newRow("surplus parenthesis") << "(1))"
                                              << ")" << 3 << "')' without a matching '('"
                                              << "+2"
                                              << "(1)+2";
+        // The window leaves out the advice for the command line.
+        QTest::newRow("other unit letter")
+            << "4+3j"
+            << "3j" << 2 << "the unit letter is i: write 3i, or switch to j under Options"
+            << "3i"
+            << "4+3i";
+        // A character the engine cannot take is named as typed, never as '?'.
+        QTest::newRow("arrow") << QStringLiteral("3\u21924") << QStringLiteral("\u2192") << 1
+                               << QStringLiteral(
+                                      "'\u2192' (U+2192) cannot be read in an "
+                                      "expression: remove it")
+                               << "+"
+                               << "3+4";
+        QTest::newRow("outside the basic plane")
+            << QStringLiteral("2*\U0001D465") << QStringLiteral("\U0001D465") << 2
+            << QStringLiteral("'\U0001D465' (U+1D465) cannot be read in an expression: remove it")
+            << "5"
+            << "2*5";
+        QTest::newRow("Latin-1 sign") << QStringLiteral("3\u00A44") << QStringLiteral("\u00A4") << 1
+                                      << QStringLiteral(
+                                             "'\u00A4' (U+00A4) cannot be read in an "
+                                             "expression: remove it")
+                                      << "-"
+                                      << "3-4";
     }
     void failureSelectsTheOffendingText() {
         QFETCH(QString, text);

@@ -80,17 +80,19 @@ private slots:
     void init() { form = std::make_unique<TForm2>(); }
     void cleanup() { form.reset(); }
 
-    void firstShowingPresentsAnEmptyPaneAndACollapsedTree() {
-        // Before the first showing the pane holds the whole stored text ...
+    void firstShowingPresentsTheIntroductionAndACollapsedTree() {
+        // Before the first showing the pane holds the whole stored text and the
+        // caption is the initial one ...
         QCOMPARE(PaneLines(), TForm2::StoredHelpText());
-        ShowForm();
-        // ... which the showing takes away before anything is seen.
-        QVERIFY(Pane()->toPlainText().isEmpty());
         QCOMPARE(form->windowTitle(), kInitialCaption);
-        QCOMPARE(Tree()->topLevelItemCount(), 8);
+        ShowForm();
+        // ... which the showing replaces by the introduction before anything is seen.
+        QCOMPARE(PaneLines().mid(0, 2), (QStringList{"Introduction", "============"}));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Introduction"));
+        QCOMPARE(Tree()->topLevelItemCount(), 10);
         for (int i = 0; i < Tree()->topLevelItemCount(); ++i)
             QVERIFY(!Tree()->topLevelItem(i)->isExpanded());
-        QCOMPARE(Tree()->currentItem(), nullptr);
+        QCOMPARE(Tree()->currentItem(), Node("Introduction"));
     }
 
     void topicTreeHoldsTheTopicsInOrder() {
@@ -99,6 +101,8 @@ private slots:
                                    "+Features",
                                    "+The Legal Disclaimer",
                                    "Introduction",
+                                   "Keys",
+                                   "Functions",
                                    "Arithmetic Operations",
                                    "+Addition",
                                    "+Subtraction",
@@ -169,8 +173,8 @@ private slots:
             << QStringList{"Euler's Constant", "================", "", "",
                            "\tC=0.57721566490153....."}
             << true;
-        QTest::newRow("group node: caption, empty pane")
-            << "Arithmetic Operations" << QStringList() << true;
+        QTest::newRow("group node: its first topic")
+            << "Arithmetic Operations" << QStringList{"Addition", "========", "", ""} << false;
     }
 
     void clickShowsTheTopic() {
@@ -182,7 +186,8 @@ private slots:
         QVERIFY(!PaneLines().isEmpty());
 
         ClickNode(node);
-        QCOMPARE(form->windowTitle(), node);
+        // The caption names the topic shown: a group node's first.
+        QCOMPARE(form->windowTitle(), lines.first());
         const QStringList shown = PaneLines();
         if (whole)
             QCOMPARE(shown, lines);
@@ -197,7 +202,6 @@ private slots:
         int leaves = 0;
         for (; *it != nullptr; ++it) {
             const QString topic = (*it)->text(0);
-            if ((*it)->parent() == nullptr && topic != QLatin1String("Introduction")) continue;
             ++leaves;
             ClickNode(topic);
             const QStringList shown = PaneLines();
@@ -210,7 +214,7 @@ private slots:
             const qsizetype terminator = stored.indexOf(QStringLiteral("[\\]"), header);
             QCOMPARE(shown.mid(3), stored.mid(header + 1, terminator - header - 1));
         }
-        QCOMPARE(leaves, 30);
+        QCOMPARE(leaves, 32);
     }
 
     void expandButtonShowsTheNodeTopic() {
@@ -219,16 +223,16 @@ private slots:
         ClickExpandButton("Arithmetic Operations");
         QVERIFY(Node("Arithmetic Operations")->isExpanded());
         QCOMPARE(Tree()->currentItem(), Node("Arithmetic Operations"));
-        QCOMPARE(form->windowTitle(), QStringLiteral("Arithmetic Operations"));
-        QVERIFY(PaneLines().isEmpty());
-
-        ClickNode("Addition");
         QCOMPARE(form->windowTitle(), QStringLiteral("Addition"));
+        QCOMPARE(PaneLines().value(0), QStringLiteral("Addition"));
+
+        ClickNode("Subtraction");
+        QCOMPARE(form->windowTitle(), QStringLiteral("Subtraction"));
         ClickExpandButton("Arithmetic Operations");
         QVERIFY(!Node("Arithmetic Operations")->isExpanded());
         QCOMPARE(Tree()->currentItem(), Node("Arithmetic Operations"));
-        QCOMPARE(form->windowTitle(), QStringLiteral("Arithmetic Operations"));
-        QVERIFY(PaneLines().isEmpty());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Addition"));
+        QCOMPARE(PaneLines().value(0), QStringLiteral("Addition"));
     }
 
     void keyboardMovesChangeNothingButExpandAndCollapseShow() {
@@ -247,15 +251,15 @@ private slots:
             {Qt::Key_Down, "Subtraction", "Addition", true},
             {Qt::Key_Up, "Addition", "Addition", true},
             {Qt::Key_Up, "Arithmetic Operations", "Addition", true},
-            {Qt::Key_Left, "Arithmetic Operations", "Arithmetic Operations", false},  // collapse
-            {Qt::Key_Down, "Powers and Inverses", "Arithmetic Operations", false},
-            {Qt::Key_Plus, "Powers and Inverses", "Powers and Inverses", false},  // expand
-            {Qt::Key_Down, "Power", "Powers and Inverses", false},
-            {Qt::Key_Left, "Powers and Inverses", "Powers and Inverses", false},  // to parent
-            {Qt::Key_Left, "Powers and Inverses", "Powers and Inverses", false},  // collapse
-            {Qt::Key_Down, "Trigonometric Functions and Inverses", "Powers and Inverses", false},
-            {Qt::Key_Right, "Trigonometric Functions and Inverses",
-             "Trigonometric Functions and Inverses", false},  // expand
+            // A group node shows its first topic.
+            {Qt::Key_Left, "Arithmetic Operations", "Addition", true},  // collapse
+            {Qt::Key_Down, "Powers and Inverses", "Addition", true},
+            {Qt::Key_Plus, "Powers and Inverses", "Power", false},  // expand
+            {Qt::Key_Down, "Power", "Power", false},
+            {Qt::Key_Left, "Powers and Inverses", "Power", false},  // to parent
+            {Qt::Key_Left, "Powers and Inverses", "Power", false},  // collapse
+            {Qt::Key_Down, "Trigonometric Functions and Inverses", "Power", false},
+            {Qt::Key_Right, "Trigonometric Functions and Inverses", "Sine", false},  // expand
         };
         for (const Step& step : steps) {
             const QString what =
@@ -267,7 +271,7 @@ private slots:
         }
         QVERIFY(Node("Trigonometric Functions and Inverses")->isExpanded());
         QVERIFY(!Node("Powers and Inverses")->isExpanded());
-        QVERIFY(PaneLines().isEmpty());
+        QCOMPARE(PaneLines().value(0), QStringLiteral("Sine"));
     }
 
     void enterAndSpaceShowTheCurrentTopic_data() {
@@ -289,12 +293,12 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Subtraction"));
         QVERIFY(PaneLines() != addition);
         QCOMPARE(PaneLines().value(0), QStringLiteral("Subtraction"));
-        // On a group node: its caption and an empty pane, as a click gives.
+        // On a group node: its first topic, as a click gives.
         QTest::keyClick(Tree(), Qt::Key_Up);
         QTest::keyClick(Tree(), Qt::Key_Up);
         QTest::keyClick(Tree(), static_cast<Qt::Key>(key));
-        QCOMPARE(form->windowTitle(), QStringLiteral("Arithmetic Operations"));
-        QVERIFY(PaneLines().isEmpty());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Addition"));
+        QCOMPARE(PaneLines().value(0), QStringLiteral("Addition"));
     }
 
     void pushpinTogglesStayOnTopKeepingPlaceSizeAndPane() {
@@ -411,15 +415,15 @@ private slots:
     void renderForALook() {
         ShowForm();
         ClickNode("Argument (Phase)");
-        QVERIFY(form->grab().save(QStringLiteral("TForm2.png")));
+        QVERIFY(form->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/TForm2.png")));
         ClickNode("Introduction");
-        QVERIFY(form->grab().save(QStringLiteral("TForm2-Introduction.png")));
+        QVERIFY(form->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/TForm2-Introduction.png")));
         ClickNode("Power");
-        QVERIFY(form->grab().save(QStringLiteral("TForm2-Power.png")));
+        QVERIFY(form->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/TForm2-Power.png")));
         QTest::mouseClick(Control<QToolButton>(form.get(), "SpeedButton1"), Qt::LeftButton);
         QVERIFY(Control<QFrame>(form.get(), "Panel1")
                     ->grab()
-                    .save(QStringLiteral("TForm2-Pinned.png")));
+                    .save(QStringLiteral(QT_TESTCASE_BUILDDIR "/TForm2-Pinned.png")));
 
         // The pictures, side by side and enlarged four times.
         const int sizes[] = {16, 32, 48, 64};
@@ -439,7 +443,7 @@ private slots:
             x += 30;
         }
         painter.end();
-        QVERIFY(sheet.save(QStringLiteral("TForm2-Pictures.png")));
+        QVERIFY(sheet.save(QStringLiteral(QT_TESTCASE_BUILDDIR "/TForm2-Pictures.png")));
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "UiTestSupport.h"
 #include "component/ResultDisplay.h"
@@ -211,7 +214,71 @@ private slots:
         QCOMPARE(form_->Scene().Current()->expression, QStringLiteral("23"));
     }
 
-    void failureKeepsThePictureAndSaysWhy_data() {
+    // The scale follows the current result, not the largest one ever shown: an
+    // earlier point far outside is marked on the picture's edge in its
+    // direction. After a failure no point is current; the last result stays,
+    // faint, and sets the scale.
+    void scaleFollowsTheCurrentResult_data() {
+        QTest::addColumn<QStringList>("sequence");
+        QTest::addColumn<int>("exponent");
+        QTest::addColumn<double>("halfExtent");
+        QTest::addColumn<bool>("hasCurrent");
+        QTest::addColumn<QPointF>("pixel");  // of the current point, else of the newest earlier one
+        QTest::addColumn<int>("markers");    // earlier points marked on the edge
+        QTest::newRow("1e6 then 1+i")
+            << QStringList{"1e6", "1+i"} << 0 << 1.5 << true << QPointF(343, 83) << 1;
+        // sin(3i+4) = -7.619... - 6.548...i: ten units to each side, 19.5 pixels a unit.
+        QTest::newRow("1e4400 then sin(3i+4)")
+            << QStringList{"1e400*1e4000", "sin(3i+4)"} << 0 << 10.0 << true
+            << QPointF(213 - 7.61923172032141 * 19.5, 213 + 6.548120040911 * 19.5) << 1;
+        QTest::newRow("2+i then 1/0")
+            << QStringList{"2+i", "1/0"} << 0 << 3.0 << false << QPointF(343, 148) << 0;
+        QTest::newRow("1/0 first")
+            << QStringList{"1/0"} << 0 << 1.5 << false << QPointF(-1, -1) << 0;
+        // Within three decades the earlier point still shares the scale.
+        QTest::newRow("500 then 1")
+            << QStringList{"500", "1"} << 0 << 600.0 << true << QPointF(213.325, 213) << 0;
+        QTest::newRow("1e-300 after 1")
+            << QStringList{"1", "1e-300"} << -300 << 1.5 << true << QPointF(343, 213) << 1;
+    }
+    void scaleFollowsTheCurrentResult() {
+        QFETCH(QStringList, sequence);
+        QFETCH(int, exponent);
+        QFETCH(double, halfExtent);
+        QFETCH(bool, hasCurrent);
+        QFETCH(QPointF, pixel);
+        QFETCH(int, markers);
+        ShowForm();
+        for (const QString& expression : sequence) Evaluate(expression);
+        const TPlaneScene& scene = form_->Scene();
+        const TPlaneScale scale = scene.Scale();
+        QCOMPARE(scale.exponent, exponent);
+        QVERIFY2(qFuzzyCompare(scale.halfExtent, halfExtent),
+                 qPrintable(QString::number(scale.halfExtent)));
+        QCOMPARE(scene.Current().has_value(), hasCurrent);
+        const TPlaneLayout layout = LayOutPlane(scene, QRectF(Box()->rect()));
+        int marked = 0;
+        for (const TPlanePoint& point : scene.Earlier()) {
+            const std::optional<QPointF> marker = OffAreaMarker(layout, point);
+            if (!marker) continue;
+            ++marked;
+            // On the area's edge, in the point's direction: here every far point
+            // lies on the positive real axis.
+            QCOMPARE(*marker, QPointF(406, 213));
+        }
+        QCOMPARE(marked, markers);
+        const QImage shot = Box()->grab().toImage();
+        if (pixel.x() < 0) return;
+        const TPlanePoint& shown = hasCurrent ? *scene.Current() : scene.Earlier().back();
+        const QPointF at = PixelOf(shown);
+        QVERIFY2(std::abs(at.x() - pixel.x()) < 0.01 && std::abs(at.y() - pixel.y()) < 0.01,
+                 qPrintable(QStringLiteral("%1, %2").arg(at.x()).arg(at.y())));
+        // Drawn red only while it is the current point.
+        QCOMPARE(IsResultRed(shot.pixel(at.toPoint())), hasCurrent);
+        QVERIFY(shot.pixel(at.toPoint()) != qRgb(255, 255, 255));
+    }
+
+    void failureLeavesNoCurrentPointAndSaysWhy_data() {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("message");
         QTest::newRow("parentheses") << "(1"
@@ -221,18 +288,42 @@ private slots:
         QTest::newRow("empty") << ""
                                << "Syntax Error: Invalid expression";
     }
-    void failureKeepsThePictureAndSaysWhy() {
+    void failureLeavesNoCurrentPointAndSaysWhy() {
         QFETCH(QString, expression);
         QFETCH(QString, message);
         ShowForm();
         Evaluate(QStringLiteral("3+4i"));
         QCOMPARE(form_->StatusText(), QStringLiteral("3+4i = 3 + 4i"));
-        const QImage before = Box()->grab().toImage();
         Evaluate(expression);
         QCOMPARE(form_->StatusText(), message);
-        QCOMPARE(form_->Scene().Current()->expression, QStringLiteral("3+4i"));
+        QVERIFY(!form_->Scene().Current());
+        QCOMPARE(form_->Scene().Earlier().size(), std::size_t{1});
+        QCOMPARE(form_->Scene().Earlier().back().expression, QStringLiteral("3+4i"));
+        // A second failure changes nothing more.
+        Evaluate(expression);
+        QCOMPARE(form_->Scene().Earlier().size(), std::size_t{1});
+    }
+
+    void clearPointsEmptiesThePicture() {
+        ShowForm();
+        Evaluate(QStringLiteral("3+4i"));
+        Evaluate(QStringLiteral("1e9"));
+        bool offered = false;
+        QTimer::singleShot(0, [&offered] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) return;
+            for (QAction* action : menu->actions()) {
+                if (action->text() != QStringLiteral("C&lear Points")) continue;
+                offered = true;
+                action->trigger();
+            }
+            menu->close();
+        });
+        form_->ShowPictureMenu(QPoint(10, 10));
+        QVERIFY(offered);
+        QVERIFY(!form_->Scene().Current());
         QVERIFY(form_->Scene().Earlier().empty());
-        QCOMPARE(Box()->grab().toImage(), before);
+        QCOMPARE(form_->StatusText(), QString());
     }
 
     void savesPngAndSvgWhereTold() {
@@ -276,6 +367,7 @@ private slots:
         uitest::WhenModalOpens([chosen, accept](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->directory().absolutePath(), QDir::home().absolutePath());
             if (!accept) {
                 dialog->reject();
                 return;
@@ -286,7 +378,34 @@ private slots:
         form_->SaveAs(TPictureFormat::Svg);
         const QStringList written = QDir(folder.path()).entryList(QDir::Files);
         QCOMPARE(written.size(), files);
-        if (accept) QCOMPARE(written.first(), QStringLiteral("picture.svg"));
+        if (!accept) return;
+        QCOMPARE(written.first(), QStringLiteral("picture.svg"));
+        // The next dialog opens in the folder just used.
+        uitest::WhenModalOpens([&folder](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->directory().absolutePath(), QDir(folder.path()).absolutePath());
+            dialog->reject();
+        });
+        form_->SaveAs(TPictureFormat::Png);
+    }
+
+    void saveDialogOffersThePictureSize() {
+        ShowForm();
+        Evaluate(QStringLiteral("3+4i"));
+        QTemporaryDir folder;
+        const QString chosen = folder.filePath(QStringLiteral("large.png"));
+        uitest::WhenModalOpens([chosen](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            auto* sizes = uitest::Child<QComboBox>(dialog, "SizeBox1");
+            QCOMPARE(sizes->currentText(), QStringLiteral("As shown (426 x 426)"));
+            sizes->setCurrentText(QStringLiteral("1600 x 1200"));
+            dialog->selectFile(chosen);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        form_->SaveAs(TPictureFormat::Png);
+        QCOMPARE(QImage(chosen).size(), QSize(1600, 1200));
     }
 
     void copyPutsThePictureOnTheClipboard() {
@@ -350,6 +469,8 @@ private slots:
         edit->setText(QStringLiteral("(1"));
         Form1->BitBtn1Click();
         QCOMPARE(FormPlane->StatusText(), QStringLiteral("Wrong parentheses"));
+        edit->setText(QStringLiteral("3+4i"));
+        Form1->BitBtn1Click();
 
         // The close box only hides it; the menu shows it again with its picture.
         FormPlane->close();
@@ -357,7 +478,7 @@ private slots:
         Form1->findChild<QAction*>(QStringLiteral("Plane1"))->trigger();
         QVERIFY(FormPlane->isVisible());
         QCOMPARE(FormPlane->Scene().Current()->expression, QStringLiteral("3+4i"));
-        QCOMPARE(FormPlane->Scene().Earlier().size(), std::size_t{1});
+        QCOMPARE(FormPlane->Scene().Earlier().size(), std::size_t{2});
         DestroyForms();
         QCOMPARE(FormPlane, nullptr);
     }

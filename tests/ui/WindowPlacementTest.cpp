@@ -29,31 +29,38 @@ private slots:
         QTest::addColumn<QRect>("anchor");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QPoint>("expected");
+        QTest::addColumn<QRect>("keepClear");
         // The area is 1000 x 800 at (0, 0).
         QTest::newRow("room on the right")
-            << QRect(100, 50, 300, 200) << QSize(400, 300) << QPoint(400, 50);
+            << QRect(100, 50, 300, 200) << QSize(400, 300) << QPoint(400, 50) << QRect();
         QTest::newRow("room on the left only")
-            << QRect(500, 50, 300, 200) << QSize(400, 300) << QPoint(100, 50);
+            << QRect(500, 50, 300, 200) << QSize(400, 300) << QPoint(100, 50) << QRect();
         QTest::newRow("room below only")
-            << QRect(300, 50, 400, 200) << QSize(400, 300) << QPoint(300, 250);
+            << QRect(300, 50, 400, 200) << QSize(400, 300) << QPoint(300, 250) << QRect();
         QTest::newRow("room above only")
-            << QRect(300, 500, 400, 300) << QSize(400, 300) << QPoint(300, 200);
+            << QRect(300, 500, 400, 300) << QSize(400, 300) << QPoint(300, 200) << QRect();
         QTest::newRow("kept inside at the bottom")
-            << QRect(100, 600, 300, 200) << QSize(400, 300) << QPoint(400, 500);
+            << QRect(100, 600, 300, 200) << QSize(400, 300) << QPoint(400, 500) << QRect();
         // Pushed back into the area, right and left cover 300 x 300 pixels of the
         // anchor, below and above 400 x 50: below wins, being first.
         QTest::newRow("no room: least covered")
-            << QRect(100, 250, 800, 300) << QSize(400, 300) << QPoint(100, 500);
+            << QRect(100, 250, 800, 300) << QSize(400, 300) << QPoint(100, 500) << QRect();
         QTest::newRow("no room: right covers least")
-            << QRect(300, 200, 400, 400) << QSize(400, 300) << QPoint(600, 200);
+            << QRect(300, 200, 400, 400) << QSize(400, 300) << QPoint(600, 200) << QRect();
+        // Right covers least of the anchor but hides its input line: below
+        // instead, and never across that line.
+        QTest::newRow("no room: input line kept clear")
+            << QRect(300, 200, 400, 400) << QSize(400, 300) << QPoint(300, 500)
+            << QRect(310, 230, 380, 25);
         QTest::newRow("larger than the area")
-            << QRect(100, 100, 300, 200) << QSize(1200, 900) << QPoint(0, 0);
+            << QRect(100, 100, 300, 200) << QSize(1200, 900) << QPoint(0, 0) << QRect();
     }
     void placeBeside() {
         QFETCH(QRect, anchor);
         QFETCH(QSize, size);
         QFETCH(QPoint, expected);
-        QCOMPARE(PlaceBeside(anchor, size, QRect(0, 0, 1000, 800)), expected);
+        QFETCH(QRect, keepClear);
+        QCOMPARE(PlaceBeside(anchor, size, QRect(0, 0, 1000, 800), keepClear), expected);
     }
 
     void savedPlaceComesBack() {
@@ -64,17 +71,21 @@ private slots:
         TWindowPlacement::Save(&window, QStringLiteral("Test"));
         QVERIFY(TWindowPlacement::WasOpen(QStringLiteral("Test")));
 
+        // The same frame and client area once shown: the client's place is
+        // saved and restored, not the frame's taken for the client's.
         QWidget next;
         next.resize(100, 100);
         QVERIFY(TWindowPlacement::Restore(&next, QStringLiteral("Test")));
-        QCOMPARE(next.pos(), QPoint(40, 30));
-        QCOMPARE(next.size(), QSize(320, 240));
+        next.show();
+        QCOMPARE(next.geometry(), window.geometry());
+        QCOMPARE(next.frameGeometry(), window.frameGeometry());
 
         // A window of fixed size keeps its own size.
         QWidget fixed;
         fixed.setFixedSize(90, 80);
         QVERIFY(TWindowPlacement::Restore(&fixed, QStringLiteral("Test")));
-        QCOMPARE(fixed.pos(), QPoint(40, 30));
+        fixed.show();
+        QCOMPARE(fixed.frameGeometry().topLeft(), window.frameGeometry().topLeft());
         QCOMPARE(fixed.size(), QSize(90, 80));
 
         window.hide();
