@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -9,8 +10,14 @@
 
 #include "storage/PrivateFile.h"
 
+QString UsualSettingsFile() {
+    // Where QSettings puts the file of an organization and application.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/ZORV/Brevanto.conf");
+}
+
 QString ProgramSettingsFile() {
-    const QString usual = QSettings(QStringLiteral("ZORV"), QStringLiteral("Brevanto")).fileName();
+    const QString usual = UsualSettingsFile();
     const TFileUse use = CheckPrivateFile(QFile::encodeName(usual).toStdString());
     if (use == TFileUse::Missing ||
         (use != TFileUse::Refused && QFileInfo(usual).size() <= kMaxSettingsFileBytes))

@@ -20,6 +20,10 @@ inline constexpr long long kMaxSettingsFileBytes = 1 << 20;
 // the first time. Looked at anew on each call.
 QString ProgramSettingsFile();
 
+// The usual file itself, found without reading it (a QSettings object reads
+// its file as soon as it is made).
+QString UsualSettingsFile();
+
 // The per-user store of the saved setting: a tree of keys, each addressed by a
 // '/'-separated path from the store's root, kept in a QSettings object on
 // ProgramSettingsFile().

@@ -257,6 +257,27 @@ private slots:
                     qPrintable(QString::fromLatin1(prefix) + QString::number(k)));
     }
 
+    // Named pipes at both of the window's paths: it starts, evaluates and
+    // recalls without blocking, and both stay pipes.
+    void aWindowStartsBesidePlantedPipes() {
+        QDir().mkpath(QFileInfo(HistoryFile()).absolutePath());
+        for (const QString& path : {HistoryFile(), uitest::SettingsFile()})
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        {
+            TForm1 form;
+            auto* edit = Child<QLineEdit>(&form, "Edit1");
+            edit->setText(QStringLiteral("1+1"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(form.History().Entries(), QStringList{"1+1"});
+        }
+        for (const QString& path : {HistoryFile(), uitest::SettingsFile()}) {
+            struct stat info {};
+            QVERIFY(::lstat(QFile::encodeName(path).constData(), &info) == 0);
+            QVERIFY(S_ISFIFO(info.st_mode));
+            QFile::remove(path);
+        }
+    }
+
     void livesBesideTheSettingsFile() {
         QCOMPARE(TExpressionHistory::DefaultPath(), HistoryFile());
         const QSettings settings(QStringLiteral("ZORV"), QStringLiteral("Brevanto"));
