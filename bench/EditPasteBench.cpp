@@ -11,6 +11,7 @@
 #include <QTest>
 #include <string>
 
+#include "OffscreenBenchmarkMain.h"
 #include "component/TFreeOstrelin.h"
 #include "ui/TForm1.h"
 
@@ -77,13 +78,4 @@ BENCHMARK_TEMPLATE(BM_LongText, TStep::Evaluate)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    SetAboutBoxPresenter([] { return true; });
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }
