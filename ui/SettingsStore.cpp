@@ -20,8 +20,11 @@ QString ProgramSettingsFile() {
     const QString usual = UsualSettingsFile();
     const TFileUse use = CheckPrivateFile(QFile::encodeName(usual).toStdString());
     if (use == TFileUse::Missing ||
-        (use != TFileUse::Refused && QFileInfo(usual).size() <= kMaxSettingsFileBytes))
-        return usual;
+        (use != TFileUse::Refused && QFileInfo(usual).size() <= kMaxSettingsFileBytes)) {
+        // Now that the file is known to be safe to read: QSettings' own answer,
+        // which also follows a folder set with QSettings::setPath.
+        return QSettings(QStringLiteral("ZORV"), QStringLiteral("Brevanto")).fileName();
+    }
     // One stand-in folder for the whole run, removed at its end.
     static std::unique_ptr<QTemporaryDir> standIn;
     static QString reported;

@@ -180,22 +180,13 @@ private slots:
         const QByteArray path = QFile::encodeName(Path());
         const QString target = dir_.filePath(QStringLiteral("elsewhere/target.txt"));
         QByteArray targetContent;
-        QFile::remove(target);
-        if (kind == "symlink") {
-            for (int i = 0; i < 1505; ++i) targetContent += QByteArray::number(i) + '\n';
-            WriteFile(target, targetContent);
-            QVERIFY(::symlink(QFile::encodeName(target).constData(), path.constData()) == 0);
-        } else if (kind == "dangling") {
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            QVERIFY(::symlink(QFile::encodeName(target).constData(), path.constData()) == 0);
-        } else if (kind == "fifo") {
-            QVERIFY(::mkfifo(path.constData(), 0600) == 0);
-        } else if (kind == "zero") {
-            QVERIFY(::symlink("/dev/zero", path.constData()) == 0);
-        } else {
+        for (int i = 0; i < 1505; ++i) targetContent += QByteArray::number(i) + '\n';
+        if (kind == "writeonly") {
             if (::geteuid() == 0) QSKIP("the superuser reads a file of any mode");
             WriteFile(Path(), "1+1\n");
             QVERIFY(::chmod(path.constData(), 0200) == 0);
+        } else {
+            QVERIFY(uitest::PlantAt(kind, Path(), target, targetContent));
         }
         struct stat before {};
         QVERIFY(::lstat(path.constData(), &before) == 0);

@@ -37,21 +37,13 @@ private slots:
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath(QStringLiteral("target.conf"));
         const QByteArray path = QFile::encodeName(uitest::SettingsFile());
-        QDir().mkpath(QFileInfo(uitest::SettingsFile()).absolutePath());
-        if (kind == "symlink") {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("[General]\n");
-            file.close();
-            QVERIFY(::symlink(QFile::encodeName(target).constData(), path.constData()) == 0);
-        } else if (kind == "fifo") {
-            QVERIFY(::mkfifo(path.constData(), 0600) == 0);
-        } else if (kind == "zero") {
-            QVERIFY(::symlink("/dev/zero", path.constData()) == 0);
-        } else {
+        if (kind == "oversized") {
+            QDir().mkpath(QFileInfo(uitest::SettingsFile()).absolutePath());
             QFile file(uitest::SettingsFile());
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.resize(kMaxSettingsFileBytes + 1));
+        } else {
+            QVERIFY(uitest::PlantAt(kind, uitest::SettingsFile(), target, "[General]\n"));
         }
         struct stat before {};
         QVERIFY(::lstat(path.constData(), &before) == 0);
