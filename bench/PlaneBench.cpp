@@ -12,6 +12,7 @@
 #include <string>
 
 #include "BenchComponent.h"
+#include "OffscreenBenchmarkMain.h"
 #include "component/ResultDisplay.h"
 #include "ui/EngineText.h"
 #include "ui/PlanePainter.h"
@@ -59,13 +60,4 @@ BENCHMARK(BM_RecordResult)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    SetAboutBoxPresenter([] { return true; });
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

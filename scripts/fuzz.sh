@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer,
 # UndefinedBehaviorSanitizer) and runs each for SECONDS seconds (default 50),
-# starting from the committed seed corpus. Fails on any finding: a crash, a
-# leak, an input slower than the timeout, a memory blow-up or any sanitizer
-# report.
+# starting from the committed seed corpus and with fuzz/<target>.dict as its
+# dictionary where there is one. Fails on any finding: a crash, a leak, an
+# input slower than the timeout (25 s: a long text whose error explanation
+# grew with the square of its length took minutes), a memory blow-up or any
+# sanitizer report.
 #   scripts/fuzz.sh            # the short run that CI does
 #   scripts/fuzz.sh 3600 -jobs=2 -workers=2   # a long local session
 #   scripts/fuzz.sh --self-check   # proves that findings fail this script
@@ -35,7 +37,7 @@ mkdir -p build-fuzz/findings build-fuzz/logs
 # arguments go to libFuzzer. Prints the run's figures; returns 0 for a clean
 # run, 1 for a finding (after printing the end of the report).
 run_target() {
-    local target=$1 seconds=$2 name seeds log status
+    local target=$1 seconds=$2 name seeds log status dict
     shift 2
     name=$(basename "$target")
     seeds=fuzz/corpus/$(echo "${name#Fuzz}" | sed -E 's/([a-z])([A-Z])/\1_\2/g' | tr 'A-Z' 'a-z')
@@ -45,8 +47,11 @@ run_target() {
     echo "== $name for ${seconds}s"
     # The exit status is taken from the program itself, never from a pipeline.
     status=0
+    dict=fuzz/$name.dict
+    [[ -f "$dict" ]] || dict=
     "$target" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix=build-fuzz/findings/"$name"- "$@" \
+        -print_final_stats=1 -artifact_prefix=build-fuzz/findings/"$name"- \
+        ${dict:+-dict="$dict"} "$@" \
         "build-fuzz/corpus/$name" ${seeds:+"$seeds"} >"$log" 2>&1 || status=$?
     grep -E '^(stat::number_of_executed_units|#[0-9]+[[:space:]]+DONE|Done)' "$log" || true
     # A sanitizer report that did not end the program is a finding as well.

@@ -2,12 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <cstdio>
 #include <string>
 #include <utility>
 
 #include "storage/PrivateFile.h"
+#include "ui/SettingsStore.h"
 
 namespace {
 
@@ -47,10 +47,8 @@ QStringList ParseEntries(const std::string& text, bool cut) {
 TExpressionHistory::TExpressionHistory(QString path) : path_(std::move(path)) {}
 
 QString TExpressionHistory::DefaultPath() {
-    // The settings object knows the per-user folder (and honours test modes and
-    // XDG_CONFIG_HOME); the history sits beside its file.
-    const QSettings settings(QStringLiteral("ZORV"), QStringLiteral("Brevanto"));
-    return QFileInfo(settings.fileName()).absolutePath() + QStringLiteral("/Brevanto-history.txt");
+    // Beside the settings file, whatever stands there.
+    return QFileInfo(UsualSettingsFile()).absolutePath() + QStringLiteral("/Brevanto-history.txt");
 }
 
 void TExpressionHistory::Refuse() {
@@ -65,7 +63,8 @@ void TExpressionHistory::Refuse() {
 void TExpressionHistory::Load() {
     entries_.clear();
     unsaved_.clear();
-    const TPrivateRead read = ReadPrivateFile(QFile::encodeName(path_).toStdString(), kMaxFileBytes);
+    const TPrivateRead read =
+        ReadPrivateFile(QFile::encodeName(path_).toStdString(), kMaxFileBytes);
     if (read.use == TFileUse::Refused)
         Refuse();
     else

@@ -1,8 +1,45 @@
 #include "ui/SettingsStore.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
 
-TSettingsStore::TSettingsStore() : settings_(QStringLiteral("ZORV"), QStringLiteral("Brevanto")) {}
+#include "storage/PrivateFile.h"
+
+QString UsualSettingsFile() {
+    // Where QSettings puts the file of an organization and application.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/ZORV/Brevanto.conf");
+}
+
+QString ProgramSettingsFile() {
+    const QString usual = UsualSettingsFile();
+    const TFileUse use = CheckPrivateFile(QFile::encodeName(usual).toStdString());
+    if (use == TFileUse::Missing ||
+        (use != TFileUse::Refused && QFileInfo(usual).size() <= kMaxSettingsFileBytes)) {
+        // Now that the file is known to be safe to read: QSettings' own answer,
+        // which also follows a folder set with QSettings::setPath.
+        return QSettings(QStringLiteral("ZORV"), QStringLiteral("Brevanto")).fileName();
+    }
+    // One stand-in folder for the whole run, removed at its end.
+    static std::unique_ptr<QTemporaryDir> standIn;
+    static QString reported;
+    if (standIn == nullptr) standIn = std::make_unique<QTemporaryDir>();
+    if (reported != usual) {
+        reported = usual;
+        std::fprintf(stderr,
+                     "brevanto: %s is not a regular file that can be read; the settings are "
+                     "not kept this run\n",
+                     usual.toLocal8Bit().constData());
+    }
+    return standIn->filePath(QStringLiteral("Brevanto.conf"));
+}
+
+TSettingsStore::TSettingsStore() : settings_(ProgramSettingsFile(), QSettings::IniFormat) {}
 
 bool TSettingsStore::KeyExists(const QString& path) const {
     // Another copy of the program may have changed the file since it was read.

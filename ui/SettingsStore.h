@@ -6,10 +6,27 @@
 // The key whose mere presence means that "j" was saved as the imaginary unit.
 inline constexpr const char* kSavedImagUnitJKey = "Software/ZORV/Brevanto/j";
 
+// A settings file above this size is not the program's: it is left alone.
+inline constexpr long long kMaxSettingsFileBytes = 1 << 20;
+
+// The file the program keeps its settings in (INI format): the usual one of
+// organization "ZORV" and application "Brevanto" (on Linux
+// $XDG_CONFIG_HOME/ZORV/Brevanto.conf, ~/.config when XDG_CONFIG_HOME is unset)
+// when nothing stands there yet or it is a regular file this user can read
+// (storage/PrivateFile.h; one that cannot be written is read only) of at most
+// kMaxSettingsFileBytes. Otherwise (a symlink, a named pipe, a device, an
+// unreadable or oversized file) that file is left alone: the settings of this
+// run live in a private temporary file, and one line on standard error says so
+// the first time. Looked at anew on each call.
+QString ProgramSettingsFile();
+
+// The usual file itself, found without reading it (a QSettings object reads
+// its file as soon as it is made).
+QString UsualSettingsFile();
+
 // The per-user store of the saved setting: a tree of keys, each addressed by a
-// '/'-separated path from the store's root, kept in a QSettings object of
-// organization "ZORV" and application "Brevanto" (on Linux the file
-// $XDG_CONFIG_HOME/ZORV/Brevanto.conf, ~/.config when XDG_CONFIG_HOME is unset).
+// '/'-separated path from the store's root, kept in a QSettings object on
+// ProgramSettingsFile().
 //
 // Mapping: a key K exists exactly when the QSettings entry at path K exists. The
 // entry holds an empty text, because a QSettings entry needs a value; its content

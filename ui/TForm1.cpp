@@ -177,9 +177,11 @@ void TForm1::CreateControls() {
     Edit1->setGeometry(kMargin, 32, buttonLeft - kButtonGap - kMargin, 24);
     Edit1->setToolTip(QStringLiteral("Type in the expression you want to evaluate"));
     Edit1->installEventFilter(this);
-    // The engine takes texts of any length; QLineEdit would cut a paste at
-    // 32767 characters without a word.
-    Edit1->setMaxLength(std::numeric_limits<int>::max());
+    // The engine takes texts of any length, but the field lays out its whole
+    // text on every paint: about 20 ms at 100,000 characters, a quarter of a
+    // second at 1,000,000 (bench/EditPasteBench.cpp). Far above any real
+    // expression, yet every key stays prompt; brevanto-cli has no such bound.
+    Edit1->setMaxLength(100000);
 
     BitBtn1 = new QPushButton(OkGlyph(), QStringLiteral("OK"), client);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

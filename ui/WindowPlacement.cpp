@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include "ui/SettingsStore.h"
+
 namespace {
 
 const QString kPositionKey = QStringLiteral("/Position");
@@ -14,9 +16,7 @@ const QString kSizeKey = QStringLiteral("/Size");
 const QString kOpenKey = QStringLiteral("/Open");
 
 // The same file as TSettingsStore's.
-QSettings ProgramSettings() {
-    return QSettings(QStringLiteral("ZORV"), QStringLiteral("Brevanto"));
-}
+QSettings ProgramSettings() { return QSettings(ProgramSettingsFile(), QSettings::IniFormat); }
 
 // A point just below the top edge of the frame, half way along: where the title
 // bar is grabbed to move the window.

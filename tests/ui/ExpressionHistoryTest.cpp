@@ -180,22 +180,13 @@ private slots:
         const QByteArray path = QFile::encodeName(Path());
         const QString target = dir_.filePath(QStringLiteral("elsewhere/target.txt"));
         QByteArray targetContent;
-        QFile::remove(target);
-        if (kind == "symlink") {
-            for (int i = 0; i < 1505; ++i) targetContent += QByteArray::number(i) + '\n';
-            WriteFile(target, targetContent);
-            QVERIFY(::symlink(QFile::encodeName(target).constData(), path.constData()) == 0);
-        } else if (kind == "dangling") {
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            QVERIFY(::symlink(QFile::encodeName(target).constData(), path.constData()) == 0);
-        } else if (kind == "fifo") {
-            QVERIFY(::mkfifo(path.constData(), 0600) == 0);
-        } else if (kind == "zero") {
-            QVERIFY(::symlink("/dev/zero", path.constData()) == 0);
-        } else {
+        for (int i = 0; i < 1505; ++i) targetContent += QByteArray::number(i) + '\n';
+        if (kind == "writeonly") {
             if (::geteuid() == 0) QSKIP("the superuser reads a file of any mode");
             WriteFile(Path(), "1+1\n");
             QVERIFY(::chmod(path.constData(), 0200) == 0);
+        } else {
+            QVERIFY(uitest::PlantAt(kind, Path(), target, targetContent));
         }
         struct stat before {};
         QVERIFY(::lstat(path.constData(), &before) == 0);
@@ -255,6 +246,27 @@ private slots:
                 QVERIFY2(
                     history.Entries().contains(QString::fromLatin1(prefix) + QString::number(k)),
                     qPrintable(QString::fromLatin1(prefix) + QString::number(k)));
+    }
+
+    // Named pipes at both of the window's paths: it starts, evaluates and
+    // recalls without blocking, and both stay pipes.
+    void aWindowStartsBesidePlantedPipes() {
+        QDir().mkpath(QFileInfo(HistoryFile()).absolutePath());
+        for (const QString& path : {HistoryFile(), uitest::SettingsFile()})
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        {
+            TForm1 form;
+            auto* edit = Child<QLineEdit>(&form, "Edit1");
+            edit->setText(QStringLiteral("1+1"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(form.History().Entries(), QStringList{"1+1"});
+        }
+        for (const QString& path : {HistoryFile(), uitest::SettingsFile()}) {
+            struct stat info {};
+            QVERIFY(::lstat(QFile::encodeName(path).constData(), &info) == 0);
+            QVERIFY(S_ISFIFO(info.st_mode));
+            QFile::remove(path);
+        }
     }
 
     void livesBesideTheSettingsFile() {

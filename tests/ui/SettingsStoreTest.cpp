@@ -1,7 +1,14 @@
-// The per-user store: keys with parents, deleting below a key, silent failures.
+// The per-user store: keys with parents, deleting below a key, silent failures,
+// planted files left alone.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "UiTestSupport.h"
@@ -14,6 +21,50 @@ public:
 
 private slots:
     void init() { QFile::remove(uitest::SettingsFile()); }
+
+    // A symlink, a named pipe, a device or an oversized file at the settings
+    // path is neither followed, blocked on nor written: the settings live in a
+    // stand-in file for the run.
+    void plantedFilesAreLeftAlone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("symlink") << QStringLiteral("symlink");
+        QTest::newRow("named pipe") << QStringLiteral("fifo");
+        QTest::newRow("symlink to /dev/zero") << QStringLiteral("zero");
+        QTest::newRow("oversized file") << QStringLiteral("oversized");
+    }
+    void plantedFilesAreLeftAlone() {
+        QFETCH(QString, kind);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("target.conf"));
+        const QByteArray path = QFile::encodeName(uitest::SettingsFile());
+        if (kind == "oversized") {
+            QDir().mkpath(QFileInfo(uitest::SettingsFile()).absolutePath());
+            QFile file(uitest::SettingsFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(kMaxSettingsFileBytes + 1));
+        } else {
+            QVERIFY(uitest::PlantAt(kind, uitest::SettingsFile(), target, "[General]\n"));
+        }
+        struct stat before {};
+        QVERIFY(::lstat(path.constData(), &before) == 0);
+
+        TSettingsStore store;
+        QVERIFY(store.OpenKey(QString::fromLatin1(kSavedImagUnitJKey), true));
+        QVERIFY(store.KeyExists(QString::fromLatin1(kSavedImagUnitJKey)));
+        QVERIFY(ProgramSettingsFile() != uitest::SettingsFile());
+
+        struct stat after {};
+        QVERIFY(::lstat(path.constData(), &after) == 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_size, before.st_size);
+        if (kind == "symlink") {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("[General]\n"));
+        }
+        QFile::remove(uitest::SettingsFile());
+        QCOMPARE(ProgramSettingsFile(), uitest::SettingsFile());
+    }
 
     void openWithCreateMakesTheParents() {
         TSettingsStore store;

@@ -2,9 +2,15 @@
 
 // Helpers shared by the window tests.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +19,30 @@
 #include <functional>
 
 namespace uitest {
+
+// Plants what a file at path must not be mistaken for: "symlink" (to target,
+// written with targetContent), "dangling" (a symlink to target, which is
+// removed), "fifo" (a named pipe), "zero" (a symlink to /dev/zero). The folders
+// are made first. False for another kind or when a step fails.
+inline bool PlantAt(const QString& kind, const QString& path, const QString& target,
+                    const QByteArray& targetContent) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::remove(target);
+    const QByteArray at = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(target);
+    if (kind == QStringLiteral("symlink")) {
+        QFile file(target);
+        if (!file.open(QIODevice::WriteOnly) || file.write(targetContent) != targetContent.size())
+            return false;
+        file.close();
+        return ::symlink(to.constData(), at.constData()) == 0;
+    }
+    if (kind == QStringLiteral("dangling")) return ::symlink(to.constData(), at.constData()) == 0;
+    if (kind == QStringLiteral("fifo")) return ::mkfifo(at.constData(), 0600) == 0;
+    if (kind == QStringLiteral("zero")) return ::symlink("/dev/zero", at.constData()) == 0;
+    return false;
+}
 
 // Points the per-user settings (XDG_CONFIG_HOME) at a folder of this test
 // program's own, removed at exit, and makes the locale plain ("." as decimal
