@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "cli/CommandLine.h"
-#include "cli/HexFloat.h"
 #include "cli/OutputBuffer.h"
 #include "cli/TextCodec.h"
+#include "component/HexFloat.h"
 #include "component/ResultDisplay.h"
 #include "component/TFreeOstrelin.h"
 
@@ -25,11 +25,17 @@ public:
     // could not be written.
     bool Evaluate(std::string_view text);
 
+    // Reads a definitions file's text into the component (DefinitionsFile.h);
+    // returns "" or what was skipped.
+    std::string Load(std::string_view text);
+
     // False once any text did not evaluate with status 0.
     bool AllEvaluated() const noexcept { return allEvaluated_; }
     bool OutOfMemory() const noexcept { return outOfMemory_; }
 
 private:
+    void AppendFunctionLine();
+
     bool tsv_;
     bool flushEachLine_;
     TTextCodec codec_;
