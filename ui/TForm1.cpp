@@ -28,6 +28,7 @@
 #include "parser/ProcessState.h"
 #include "ui/AppIcon.h"
 #include "ui/ButtonGlyphs.h"
+#include "ui/DefinitionsStore.h"
 #include "ui/DialogLayer.h"
 #include "ui/EngineText.h"
 #include "ui/ExpressionHistory.h"
@@ -232,6 +233,19 @@ void TForm1::CreateMenu() {
     Options1->setObjectName(QStringLiteral("Options1"));
     connect(Options1, &QAction::triggered, this, &TForm1::Options1Click);
 
+    QMenu* View1 = MainMenu1->addMenu(QStringLiteral("&View"));
+    View1->setObjectName(QStringLiteral("View1"));
+    variables1_ = View1->addAction(QStringLiteral("&Variables"));
+    variables1_->setObjectName(QStringLiteral("Variables1"));
+    variables1_->setShortcut(QKeySequence(Qt::Key_F3));
+    variables1_->setCheckable(true);
+    connect(variables1_, &QAction::triggered, this, &TForm1::Variables1Click);
+    history1_ = View1->addAction(QStringLiteral("&History"));
+    history1_->setObjectName(QStringLiteral("History1"));
+    history1_->setShortcut(QKeySequence(Qt::Key_F4));
+    history1_->setCheckable(true);
+    connect(history1_, &QAction::triggered, this, &TForm1::History1Click);
+
     QMenu* N1 = MainMenu1->addMenu(QStringLiteral("&?"));
     N1->setObjectName(QStringLiteral("N1"));
     QAction* Help1 = N1->addAction(QStringLiteral("&Help"));
@@ -264,6 +278,7 @@ void TForm1::FormCreate() {
     setWindowTitle(kCaptionText + kVersionSeparator + FromEngineText(version));
     // Shows the about box modally before it returns.
     Parser = std::make_unique<TFreeOstrelin>();
+    const QString skippedDefinitions = LoadSavedDefinitions(*Parser);
     SettingsRegistry = std::make_unique<TSettingsStore>();
     if (SettingsRegistry->KeyExists(QString::fromLatin1(kSavedImagUnitJKey))) {
         ImagUnitChar = 'j';
@@ -274,6 +289,7 @@ void TForm1::FormCreate() {
     BitBtn1Click();
     history_ = std::make_unique<TExpressionHistory>(TExpressionHistory::DefaultPath());
     history_->Load();
+    CreatePanes(skippedDefinitions);
 }
 
 void TForm1::FormDestroy() {
@@ -308,6 +324,7 @@ void TForm1::BitBtn1Click() {
         Label15->hide();
     else
         ShowWhereItFailed();
+    AfterEvaluation();
     emit Evaluated();
 }
 

@@ -14,6 +14,7 @@
 #include "component/DefinitionsFile.h"
 #include "component/HexFloat.h"
 #include "component/TFreeOstrelin.h"
+#include "component/ValueText.h"
 #include "parser/ProcessState.h"
 #include "parser/StatusCodes.h"
 
@@ -320,6 +321,32 @@ TEST_F(DefinitionsFileTest, FilesThatAreNotRegularAreRefused) {
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_))
         ++entries;
     EXPECT_EQ(entries, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The exact text of a value reads back as the same bits, under both separators
+// (a zero part other than -0 with a negative imaginary part may change sign).
+TEST_F(DefinitionsTest, ExactValueTextReadsBackBitForBit) {
+    const TComplex values[] = {{1.0L / 3.0L, 0},
+                               {3, 4},
+                               {-0.0L, -1.5e-7L},
+                               {0x1p-16445L, 1e4000L},
+                               {-123456789.123456789L, 0.1L}};
+    for (const char separator : {'.', ','}) {
+        SetDecimalSeparator(std::string(1, separator));
+        for (const TComplex& value : values) {
+            const std::string text = ExactValueText(value, 'i', separator);
+            SCOPED_TRACE(text);
+            EXPECT_TRUE(SameBits(Value(text), value));
+        }
+    }
+    SetDecimalSeparator(".");
+    EXPECT_EQ(ShortValueText(TComplex(3, -4), 'j', '.'), "3-4j");
+    EXPECT_EQ(ShortValueText(TComplex(0, 1), 'i', '.'), "i");
+    EXPECT_EQ(ShortValueText(TComplex(0.5L, 0), 'i', ','), "0,5");
 }
 
 }  // namespace

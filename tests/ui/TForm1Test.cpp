@@ -191,11 +191,18 @@ private slots:
         QVERIFY(!Child<QPushButton>(form_.get(), "BitBtn1")->icon().isNull());
 
         const QList<QAction*> bar = form_->menuBar()->actions();
-        QCOMPARE(bar.size(), 3);
+        QCOMPARE(bar.size(), 4);
         QCOMPARE(bar[0]->text(), QStringLiteral("&Options"));
-        QCOMPARE(bar[1]->text(), QStringLiteral("&?"));
-        QCOMPARE(bar[2]->text(), QStringLiteral("&Quit"));
-        const QList<QAction*> help = bar[1]->menu()->actions();
+        QCOMPARE(bar[1]->text(), QStringLiteral("&View"));
+        QCOMPARE(bar[2]->text(), QStringLiteral("&?"));
+        QCOMPARE(bar[3]->text(), QStringLiteral("&Quit"));
+        const QList<QAction*> view = bar[1]->menu()->actions();
+        QCOMPARE(view.size(), 2);
+        QCOMPARE(view[0]->objectName(), QStringLiteral("Variables1"));
+        QCOMPARE(view[0]->shortcut(), QKeySequence(Qt::Key_F3));
+        QCOMPARE(view[1]->objectName(), QStringLiteral("History1"));
+        QCOMPARE(view[1]->shortcut(), QKeySequence(Qt::Key_F4));
+        const QList<QAction*> help = bar[2]->menu()->actions();
         QCOMPARE(help.size(), 3);
         QCOMPARE(help[0]->objectName(), QStringLiteral("Help1"));
         QCOMPARE(help[0]->text(), QStringLiteral("&Help"));
