@@ -436,6 +436,19 @@ std::vector<TDefinitionTable::TView> TFreeOstrelin::Definitions() const {
 
 std::string TFreeOstrelin::DefinedNames() const { return definitions_->Names(); }
 
+int TFreeOstrelin::FunctionHandle(std::string_view name) const noexcept {
+    try {
+        return definitions_->Find(NameKey(name), TDefinitionTable::TKind::Function);
+    } catch (...) {
+        return -1;
+    }
+}
+
+std::uint8_t TFreeOstrelin::CallFunction(int handle, TComplex& value) noexcept {
+    if (handle < 0 || handle > 0xFFFF) return errBadFunction;
+    return static_cast<std::uint8_t>(definitions_->Call(static_cast<std::uint16_t>(handle), value));
+}
+
 // " (did you mean 'x'?)" when the hint is about an unknown name close to a
 // defined one.
 std::string TFreeOstrelin::UnknownNameSuggestion(const std::string& hint) const {

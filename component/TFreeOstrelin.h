@@ -92,6 +92,15 @@ public:
     std::uint8_t RemoveDefinition(std::string_view name);
     void ClearDefinitions() noexcept;
     std::vector<TDefinitionTable::TView> Definitions() const;
+    // The handle of the defined function `name` for CallFunction, or -1. A
+    // handle stays the name's: after the function is redefined it calls the
+    // new body, after it is removed CallFunction fails with 30.
+    int FunctionHandle(std::string_view name) const noexcept;
+    // Replaces `value` with the function applied to it and returns 0, or
+    // returns the status of the failed run (`value` then undefined): the body
+    // compiled at definition runs with no text work, allocating nothing.
+    // Leaves Status, the current text and its result alone.
+    std::uint8_t CallFunction(int handle, TComplex& value) noexcept;
     // "ans" and every defined name, one a line (for completion and hints).
     std::string DefinedNames() const;
     const std::string& DefinitionHint() const noexcept { return definitionHint_; }

@@ -42,6 +42,7 @@ const QList<TopicGroup>& TopicTree() {
          {QStringLiteral("Information"), QStringLiteral("Features"),
           QStringLiteral("The Legal Disclaimer")}},
         {QStringLiteral("Introduction"), {}},
+        {QStringLiteral("Variables and Functions"), {}},
         {QStringLiteral("Arithmetic Operations"),
          {QStringLiteral("Addition"), QStringLiteral("Subtraction"),
           QStringLiteral("Multiplication"), QStringLiteral("Division")}},

@@ -350,3 +350,27 @@ TEST_F(DefinitionsTest, ExactValueTextReadsBackBitForBit) {
 }
 
 }  // namespace
+
+namespace {
+
+// A function called through its handle gives what the text gives, and the
+// handle follows the name through a redefinition and a removal.
+TEST_F(DefinitionsTest, FunctionHandleCallsTheCompiledBody) {
+    EXPECT_EQ(parser_->FunctionHandle("f"), -1);
+    ASSERT_EQ(parser_->DefineFunction("f", "z", "sin(z)*exp(-z/2)+z^3"), errNone);
+    const int handle = parser_->FunctionHandle("F");
+    ASSERT_GE(handle, 0);
+    TComplex value(0.37L, -1.21L);
+    EXPECT_EQ(parser_->CallFunction(handle, value), errNone);
+    EXPECT_TRUE(SameBits(value, Value("sin(0.37-1.21i)*exp(-(0.37-1.21i)/2)+(0.37-1.21i)^3")));
+
+    ASSERT_EQ(parser_->DefineFunction("f", "w", "1/w"), errNone);
+    TComplex zero(0, 0);
+    EXPECT_EQ(parser_->CallFunction(handle, zero), errOverflow);
+    ASSERT_EQ(parser_->RemoveDefinition("f"), errNone);
+    TComplex one(1, 0);
+    EXPECT_EQ(parser_->CallFunction(handle, one), errBadFunction);
+    EXPECT_EQ(parser_->CallFunction(-1, one), errBadFunction);
+}
+
+}  // namespace

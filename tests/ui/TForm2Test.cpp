@@ -87,7 +87,7 @@ private slots:
         // ... which the showing takes away before anything is seen.
         QVERIFY(Pane()->toPlainText().isEmpty());
         QCOMPARE(form->windowTitle(), kInitialCaption);
-        QCOMPARE(Tree()->topLevelItemCount(), 8);
+        QCOMPARE(Tree()->topLevelItemCount(), 9);
         for (int i = 0; i < Tree()->topLevelItemCount(); ++i)
             QVERIFY(!Tree()->topLevelItem(i)->isExpanded());
         QCOMPARE(Tree()->currentItem(), nullptr);
@@ -99,6 +99,7 @@ private slots:
                                    "+Features",
                                    "+The Legal Disclaimer",
                                    "Introduction",
+                                   "Variables and Functions",
                                    "Arithmetic Operations",
                                    "+Addition",
                                    "+Subtraction",
@@ -197,7 +198,9 @@ private slots:
         int leaves = 0;
         for (; *it != nullptr; ++it) {
             const QString topic = (*it)->text(0);
-            if ((*it)->parent() == nullptr && topic != QLatin1String("Introduction")) continue;
+            if ((*it)->parent() == nullptr && topic != QLatin1String("Introduction") &&
+                topic != QLatin1String("Variables and Functions"))
+                continue;
             ++leaves;
             ClickNode(topic);
             const QStringList shown = PaneLines();
@@ -210,7 +213,7 @@ private slots:
             const qsizetype terminator = stored.indexOf(QStringLiteral("[\\]"), header);
             QCOMPARE(shown.mid(3), stored.mid(header + 1, terminator - header - 1));
         }
-        QCOMPARE(leaves, 30);
+        QCOMPARE(leaves, 31);
     }
 
     void expandButtonShowsTheNodeTopic() {
