@@ -95,7 +95,6 @@ std::uint8_t TFreeOstrelin::Parse() {
     definedName_.clear();
     reportOffset_ = 0;
     refusal_.reset();
-    codeReplaced_ = false;
     parsedGeneration_ = definitions_->Generation();
     try {
         unitLetter_ = ImagUnitChar;
@@ -111,57 +110,53 @@ std::uint8_t TFreeOstrelin::Parse() {
     } catch (...) {
         parseStatus_ = errSyntax;
     }
+    // A function's parameter must not outlive a compilation cut short.
+    definitions_->SetParameter(std::string());
     return parseStatus_;
 }
 
-// Compiles typed_ (a copy of which is in expression_) as an expression.
+// Compiles typed_ (a copy of which is in expression_) as an expression. Runs
+// inside Parse, which maps what it throws to a status.
 std::uint8_t TFreeOstrelin::CompileCleaned() {
     parseStatus_ = errNone;
-    try {
-        sources_->fault.Clear();
-        const bool balanced = CleanExpressionCheckingParentheses(expression_);
-        if (expression_.empty()) {
-            parseStatus_ = errSyntax;
-            return parseStatus_;
-        }
-        // A text too long for the compiler's positions is refused as too long,
-        // not turned into 2 by the rule for a compilation without operands.
-        if (!ExpressionLengthFits(expression_.size())) {
-            parseStatus_ = errOperands;
-            return parseStatus_;
-        }
-        ExprValid = balanced;
-        if (!balanced) {
-            parseStatus_ = errParentheses;
-            return parseStatus_;
-        }
-        std::uint16_t count = 0;
-        parseStatus_ = static_cast<std::uint8_t>(CompileExpression(
-            expression_, *code_, count, sources_.get(), definitions_.get(), &bindings_));
-        if (count == 0) {
-            // Nothing to run, whatever the compiler reported: every error of the
-            // preparation (which comes before any operand) ends here as 2. Only
-            // nesting too deep for the priorities keeps its 5, as it does after
-            // an operand.
-            if (sources_->fault.cause != TFaultCause::TooDeep) parseStatus_ = errSyntax;
-        } else {
-            // The compiler's status stands also when it wrote operands before
-            // failing ('1+X' is 3): the stack then fits that count.
-            stack_->Resize(count);
-        }
-    } catch (const std::bad_alloc&) {
-        outOfMemory_ = true;
+    sources_->fault.Clear();
+    const bool balanced = CleanExpressionCheckingParentheses(expression_);
+    if (expression_.empty()) {
         parseStatus_ = errSyntax;
-    } catch (...) {
-        parseStatus_ = errSyntax;
+        return parseStatus_;
+    }
+    // A text too long for the compiler's positions is refused as too long,
+    // not turned into 2 by the rule for a compilation without operands.
+    if (!ExpressionLengthFits(expression_.size())) {
+        parseStatus_ = errOperands;
+        return parseStatus_;
+    }
+    ExprValid = balanced;
+    if (!balanced) {
+        parseStatus_ = errParentheses;
+        return parseStatus_;
+    }
+    std::uint16_t count = 0;
+    parseStatus_ = static_cast<std::uint8_t>(CompileExpression(
+        expression_, *code_, count, sources_.get(), definitions_.get(), &bindings_));
+    if (count == 0) {
+        // Nothing to run, whatever the compiler reported: every error of the
+        // preparation (which comes before any operand) ends here as 2. Only
+        // nesting too deep for the priorities keeps its 5, as it does after
+        // an operand.
+        if (sources_->fault.cause != TFaultCause::TooDeep) parseStatus_ = errSyntax;
+    } else {
+        // The compiler's status stands also when it wrote operands before
+        // failing ('1+X' is 3): the stack then fits that count.
+        stack_->Resize(count);
     }
     return parseStatus_;
 }
 
 std::uint8_t TFreeOstrelin::Evaluate() {
-    // A definition changed what a name means, or an API call compiled a body
-    // over the code: the text is compiled again with today's names.
-    if (codeReplaced_ || parsedGeneration_ != definitions_->Generation()) {
+    // A definition changed what a name means: the text is compiled again with
+    // today's names.
+    if (parsedGeneration_ != definitions_->Generation()) {
         expression_ = statement_;
         report_.reset();
         Parse();

@@ -177,7 +177,6 @@ private:
     int reportOffset_ = 0;
     std::optional<TErrorReport> refusal_;
     std::uint64_t parsedGeneration_ = 0;
-    bool codeReplaced_ = false;
     std::string definitionHint_;
     std::vector<TValueBinding> bindings_;
     std::unique_ptr<TDefinitionTable> definitions_;
