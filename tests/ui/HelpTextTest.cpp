@@ -81,6 +81,7 @@ private slots:
 
     void sectionsFollowTheFormatInTheirOrder() {
         const QStringList order{"Introduction",
+                                "Variables and Functions",
                                 "Addition",
                                 "Subtraction",
                                 "Multiplication",
