@@ -16,6 +16,7 @@
 #include "cli/StopSignals.h"
 #include "cli/TerminalSession.h"
 #include "cli/TextCodec.h"
+#include "component/DefinitionsFile.h"
 #include "parser/ProcessState.h"
 #include "version/VersionText.h"
 
@@ -82,6 +83,16 @@ int RunCli(int argc, const char* const* argv) {
         line.lineBuffered || isatty(STDOUT_FILENO) != 0 || isatty(STDIN_FILENO) != 0;
     TOutputBuffer output(STDOUT_FILENO);
     TEvaluationLoop loop(line, TTextCodec::ForCurrentLocale(), output, flushEachLine);
+    if (!line.loadFile.empty()) {
+        std::string definitions;
+        if (std::string error = ReadTextFile(std::string(line.loadFile), definitions);
+            !error.empty()) {
+            ReportError(error);
+            return 1;
+        }
+        if (const std::string skipped = loop.Load(definitions); !skipped.empty())
+            ReportError(std::string(line.loadFile) + ": " + skipped);
+    }
     CatchStopSignals();
     const auto evaluate = [&loop](std::string_view text) {
         return !StopRequested() && loop.Evaluate(text);

@@ -1,13 +1,15 @@
 #include "cli/CommandLine.h"
 
 std::string_view HelpText() noexcept {
-    return "usage: brevanto-cli [--unit i|j] [--tsv] [--line-buffered] [--no-prompt] [--] "
-           "[EXPRESSION ...]\n"
+    return "usage: brevanto-cli [--unit i|j] [--tsv] [--line-buffered] [--load FILE] [--no-prompt] "
+           "[--] [EXPRESSION ...]\n"
            "Evaluates complex expressions such as sin(3i+4): each EXPRESSION in turn,\n"
            "or else each line of standard input (lines end at LF, CR LF or a lone CR;\n"
-           "a leading UTF-8 byte order mark is skipped). When standard input and\n"
-           "output are both terminals, it shows a prompt with line editing, a history\n"
-           "kept across sessions and Tab completion; type help there for more.\n"
+           "a leading UTF-8 byte order mark is skipped). Each line may use ans, the\n"
+           "last result, and define a variable (a = 3+4i) or a function (f(z) = z^2+1)\n"
+           "for the lines after it. When standard input and output are both terminals,\n"
+           "it shows a prompt with line editing, a history kept across sessions and\n"
+           "Tab completion; type help there for more.\n"
            "  --unit i|j       the letter of the imaginary unit (default i)\n"
            "  --tsv            one tab-separated line per expression: 0, Re, Im, r, phi\n"
            "                   in radians, phi in degrees, then Re and Im as hex floats;\n"
@@ -15,6 +17,9 @@ std::string_view HelpText() noexcept {
            "  --line-buffered  write each result as soon as it is computed (for use as\n"
            "                   a co-process over pipes); without it, results go out in\n"
            "                   large blocks unless standard input or output is a terminal\n"
+           "  --load FILE      read definitions from FILE first (one a line, as the\n"
+           "                   calculator saves them); lines it cannot load are\n"
+           "                   skipped with one message on standard error\n"
            "  --no-prompt      at a terminal, read lines without the prompt and editing\n"
            "  --help           print this text\n"
            "  --version        print the product name and version\n"
@@ -54,6 +59,11 @@ std::string ParseCommandLine(int argc, const char* const* argv, TCommandLine& li
             line.help = true;
         } else if (arg == "--version") {
             line.version = true;
+        } else if (arg == "--load") {
+            if (i + 1 == argc) return "--load needs a file";
+            line.loadFile = argv[++i];
+        } else if (arg.starts_with("--load=")) {
+            line.loadFile = arg.substr(7);
         } else if (arg == "--unit") {
             if (i + 1 == argc) return "--unit needs a letter, i or j";
             if (std::string error = ReadUnit(argv[++i], line); !error.empty()) return error;

@@ -5,7 +5,8 @@
 #include <vector>
 
 // The command line of brevanto-cli:
-//   brevanto-cli [--unit i|j] [--tsv] [--line-buffered] [--no-prompt] [--] [EXPRESSION ...]
+//   brevanto-cli [--unit i|j] [--tsv] [--line-buffered] [--load FILE] [--no-prompt] [--]
+//                [EXPRESSION ...]
 //   brevanto-cli --help | --version
 // Arguments that begin with "--" are options, wherever they stand, until a lone
 // "--"; every other argument is an expression, so "-3" and "-i" need no "--".
@@ -16,12 +17,13 @@ struct TCommandLine {
     bool noPrompt = false;                      // at a terminal too, read lines as from a pipe
     bool help = false;                          // --help: print the usage and exit 0
     bool version = false;                       // --version: print name and version, exit 0
+    std::string_view loadFile;                  // --load: definitions read before the first line
     std::vector<std::string_view> expressions;  // in the order given; none: read stdin
 };
 
 // The one-line usage text (without a line end).
 inline constexpr std::string_view kUsageLine =
-    "usage: brevanto-cli [--unit i|j] [--tsv] [--line-buffered] [--no-prompt] [--] "
+    "usage: brevanto-cli [--unit i|j] [--tsv] [--line-buffered] [--load FILE] [--no-prompt] [--] "
     "[EXPRESSION ...]";
 
 // The text that --help prints: the usage line and what the options do.

@@ -1,6 +1,7 @@
 #include "cli/EvaluationLoop.h"
 
 #include "cli/ResultWriter.h"
+#include "component/DefinitionsFile.h"
 #include "parser/ProcessState.h"
 
 TEvaluationLoop::TEvaluationLoop(const TCommandLine& line, TTextCodec codec, TOutputBuffer& output,
@@ -12,6 +13,18 @@ TEvaluationLoop::TEvaluationLoop(const TCommandLine& line, TTextCodec codec, TOu
 void TEvaluationLoop::SetUnit(char letter) noexcept { ImagUnitChar = letter; }
 
 char TEvaluationLoop::Unit() const noexcept { return ImagUnitChar; }
+std::string TEvaluationLoop::Load(std::string_view text) { return LoadDefinitions(parser_, text); }
+
+void TEvaluationLoop::AppendFunctionLine() {
+    for (const TDefinitionTable::TView& view : parser_.Definitions()) {
+        if (view.kind != TDefinitionTable::TKind::Function || view.name != parser_.DefinedName())
+            continue;
+        std::string& out = output_.Text();
+        if (tsv_) out += "0\t";
+        codec_.AppendEncoded(out, FunctionDefinitionText(view));
+        out += '\n';
+    }
+}
 
 bool TEvaluationLoop::Evaluate(std::string_view text) {
     codec_.Decode(text, latin1_);
@@ -24,7 +37,13 @@ bool TEvaluationLoop::Evaluate(std::string_view text) {
         return false;
     }
     if (display_.status != 0) allEvaluated_ = false;
-    if (tsv_)
+    // The next line's "ans"; a failure leaves it as it was.
+    parser_.KeepAnswer();
+    if (display_.status == 0 &&
+        parser_.StatementKind() == TFreeOstrelin::TStatementKind::Function) {
+        // A function has no value to show: its definition stands for it.
+        AppendFunctionLine();
+    } else if (tsv_)
         AppendTsvLine(output_.Text(), display_, codec_, hex_);
     else
         AppendDisplayLines(output_.Text(), display_, codec_, markup_);

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "cli/CommandLine.h"
-#include "cli/HexFloat.h"
 #include "cli/OutputBuffer.h"
 #include "cli/ResultWriter.h"
 #include "cli/TextCodec.h"
+#include "component/HexFloat.h"
 #include "component/ResultDisplay.h"
 #include "component/TFreeOstrelin.h"
 
@@ -31,12 +31,17 @@ public:
     char Unit() const noexcept;
     // How failures are set off in the output (plain text unless set).
     void SetErrorMarkup(const TErrorMarkup& markup) noexcept { markup_ = markup; }
+    // Reads a definitions file's text into the component (DefinitionsFile.h);
+    // returns "" or what was skipped.
+    std::string Load(std::string_view text);
 
     // False once any text did not evaluate with status 0.
     bool AllEvaluated() const noexcept { return allEvaluated_; }
     bool OutOfMemory() const noexcept { return outOfMemory_; }
 
 private:
+    void AppendFunctionLine();
+
     bool tsv_;
     bool flushEachLine_;
     TTextCodec codec_;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "cli/HexFloat.h"
 #include "cli/TextCodec.h"
 #include "component/ErrorReport.h"
+#include "component/HexFloat.h"
 #include "component/ResultDisplay.h"
 
 // The two output forms of brevanto-cli; both append to out in the locale's

@@ -4,9 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "complex/SharedValues.h"
 #include "complex/TComplex.h"
+#include "component/DefinitionTable.h"
 #include "component/ErrorReport.h"
 #include "parser/CodeArray.h"
 #include "parser/OperandStack.h"
@@ -33,8 +36,22 @@ void SetAboutBoxPresenter(TAboutBoxPresenter presenter) noexcept;
 // (errOperands), like a text too long for the code array.
 //
 // Texts are 8-bit: each char is one character, codes 128-255 included.
+//
+// Definitions. A text "name = expression" defines a variable and "f(z) =
+// expression" a function of one argument (names as DefinitionNames.h allows);
+// SetExpression compiles the right side (ParseStatus as for an expression, or 8,
+// errDefinition, or 9, errRecursion, for a refused definition, with an
+// ErrorHint), and GetValue makes the definition: a variable takes the value
+// computed (which GetValue returns), a function keeps its compiled body (and
+// GetValue returns 0 + 0i). Names resolve when a text is compiled; "ans" is the
+// value kept by the last KeepAnswer. A caller that defines nothing sees every
+// text that compiled before compile and evaluate exactly as before: names only
+// give meaning to texts that failed. When a definition changes what a name
+// means, the next GetValue compiles the current text again first.
 class TFreeOstrelin {
 public:
+    enum class TStatementKind : std::uint8_t { Expression, Variable, Function };
+
     // Sets up the shared complex values, NumberChars and ImagUnitChar = 'i', shows
     // the about box (ShowInfo; its result is ignored), then creates the 500-item
     // code array and a one-slot stack. ParseStatus is 6 (errNotParsed), Status 0.
@@ -51,6 +68,42 @@ public:
     const TComplex& GetValue();
     // Shows the about box through the installed presenter; false without one.
     bool ShowInfo();
+
+    // What the last SetExpression text is, and for a definition the name it
+    // defines (as typed).
+    TStatementKind StatementKind() const noexcept { return statementKind_; }
+    const std::string& DefinedName() const noexcept { return definedName_; }
+    // Makes the last result "ans" when Status is 0 and the text was not a
+    // function definition; otherwise leaves "ans" alone. GetValue never changes
+    // "ans" itself, so a second GetValue gives the same value.
+    void KeepAnswer() noexcept;
+    const TComplex& Answer() const noexcept { return definitions_->Answer(); }
+
+    // The definitions table. Each operation returns 0 or a status (8 or 9, or
+    // that of the body's compilation) with DefinitionHint saying why; none
+    // throws. Names are case-insensitive.
+    std::uint8_t DefineVariable(std::string_view name, const TComplex& value);
+    // Compiles `body` once; refuses a function that would call itself.
+    std::uint8_t DefineFunction(std::string_view name, std::string_view parameter,
+                                std::string_view body);
+    // Sets a defined variable's value; what uses it is not compiled again.
+    std::uint8_t SetVariable(std::string_view name, const TComplex& value);
+    // Refuses to remove what a function uses (the hint names the functions).
+    std::uint8_t RemoveDefinition(std::string_view name);
+    void ClearDefinitions() noexcept;
+    std::vector<TDefinitionTable::TView> Definitions() const;
+    // The handle of the defined function `name` for CallFunction, or -1. A
+    // handle stays the name's: after the function is redefined it calls the
+    // new body, after it is removed CallFunction fails with 30.
+    int FunctionHandle(std::string_view name) const noexcept;
+    // Replaces `value` with the function applied to it and returns 0, or
+    // returns the status of the failed run (`value` then undefined): the body
+    // compiled at definition runs with no text work, allocating nothing.
+    // Leaves Status, the current text and its result alone.
+    std::uint8_t CallFunction(int handle, TComplex& value) noexcept;
+    // "ans" and every defined name, one a line (for completion and hints).
+    std::string DefinedNames() const;
+    const std::string& DefinitionHint() const noexcept { return definitionHint_; }
 
     std::uint8_t Status() const noexcept { return status_; }
     // True when the last SetExpression failed for want of memory (Status 2);
@@ -81,6 +134,13 @@ protected:
 
 private:
     const TErrorReport& Report() const noexcept;
+    std::uint8_t CompileCleaned();
+    std::uint8_t ParseDefinition(std::size_t equals);
+    std::uint8_t Refuse(std::uint8_t status, std::string hint, int start, int length);
+    std::string CheckRedefinition(std::string_view name, TDefinitionTable::TKind kind) const;
+    std::string UnknownNameSuggestion(const std::string& hint) const;
+    std::uint8_t CompileFunction(std::string_view name, std::string_view parameter,
+                                 std::string_view body);
 
     // Aborts when a second component is created while one is alive: the shared
     // values and the process-wide state exist once.
@@ -107,6 +167,19 @@ private:
     char unitLetter_ = 'i';
     char decimalSeparator_ = '.';
     mutable std::optional<TErrorReport> report_;
+    // Definitions: the whole text given to SetExpression, what it is, and where
+    // the compiled right side starts in it (reports count from there).
+    std::string statement_;
+    TStatementKind statementKind_ = TStatementKind::Expression;
+    std::string definedName_;
+    std::string definedParameter_;
+    std::string definedBody_;
+    int reportOffset_ = 0;
+    std::optional<TErrorReport> refusal_;
+    std::uint64_t parsedGeneration_ = 0;
+    std::string definitionHint_;
+    std::vector<TValueBinding> bindings_;
+    std::unique_ptr<TDefinitionTable> definitions_;
     std::optional<SharedComplexValuesOwner> sharedValues_;
     std::unique_ptr<TOperandStack> stack_;
     std::unique_ptr<TCodeArray> code_;

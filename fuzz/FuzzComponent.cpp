@@ -8,7 +8,8 @@
 // one of the system's codes, a failed evaluation leaves +0 + 0i and its error
 // range lies inside the text with a hint, a success reports no error, a second
 // GetValue and a fresh component give the same value and status bit for bit,
-// and the display agrees with the component.
+// and the display agrees with the component. Definitions made by one input are
+// cleared before the next.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -36,6 +37,8 @@ bool IsSystemStatus(int status) {
         case errOperands:
         case errOverflow:
         case errBadFunction:
+        case errDefinition:
+        case errRecursion:
             return true;
         default:
             return false;
@@ -115,6 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  : std::string(reinterpret_cast<const char*>(data + 1), size - 1);
 
     if (parser == nullptr) parser = new TFreeOstrelin();
+    // What an earlier input defined would make this one differ from a fresh
+    // component.
+    parser->ClearDefinitions();
     ApplySettings(data[0]);
     const Outcome reused = Run(*parser, text);
 

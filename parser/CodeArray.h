@@ -20,6 +20,7 @@ enum TItemKind : std::uint8_t {
     ckOperand = 1,   // pushes a copy of Operand
     ckOperator = 2,  // applies operator OpCode
     ckFunction = 3,  // applies function OpCode to the top value
+    ckCall = 4,      // applies the caller's function Slot to the top value (parser/NameBinding.h)
 };
 
 // Operator codes; each operator is one character of the prepared text.
@@ -56,6 +57,7 @@ struct TCodeItem {
     std::uint8_t Kind = ckEnd;
     std::uint16_t Priority = 0;  // operators and functions: level + rank; operands 0
     std::uint8_t OpCode = 0;     // operator code or function code
+    std::uint16_t Slot = 0;      // ckCall: the caller's function number
 };
 
 // MaxCode items in one block, numbered 1 to MaxCode as the algorithms count them.

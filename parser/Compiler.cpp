@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "parser/CharSet.h"
 #include "parser/OperandReader.h"
@@ -25,12 +26,15 @@ public:
     // `shadowText`: nullptr to compile without the shadow, which only the
     // search for leftovers needs (see LeftoversPossible).
     TCompilation(std::string& text, std::string* shadowText, TCodeArray& code,
-                 std::uint16_t& operandCount, TSourceMap& sources)
+                 std::uint16_t& operandCount, TSourceMap& sources, const TNameResolver* names,
+                 std::vector<TValueBinding>* bindings)
         : text_(text),
           shadowText_(shadowText),
           code_(code),
           operandCount_(operandCount),
           sources_(sources),
+          names_(names),
+          bindings_(bindings),
           preparedAt_(sources.preparedAt),
           cleanedLength_(static_cast<int>(text.size())) {}
 
@@ -70,6 +74,8 @@ private:
     void PushOperator(std::uint8_t kind, int priority, std::uint8_t opCode);
     void PopOperators(int threshold);
     void EmitOperand();
+    bool EmitBoundName(std::string_view operandText, TCodeItem& item);
+    bool PushCall();
     void CheckLeftovers();
     bool RaiseLevel();
     int FunctionCodeOfMarker() const;
@@ -91,6 +97,8 @@ private:
     TCodeArray& code_;
     std::uint16_t& operandCount_;
     TSourceMap& sources_;
+    const TNameResolver* names_;
+    std::vector<TValueBinding>* bindings_;
     TPositionMap& preparedAt_;
     // The length of the text before any step changed it: the end's offset.
     const int cleanedLength_;
@@ -188,6 +196,7 @@ void TCompilation::TranslateToPostfix() {
                 break;
             }
             case '(':
+                if (s_ < i_ && PushCall()) break;
                 if (s_ < i_) dropped_ = true;
                 if (!RaiseLevel()) return;
                 s_ = i_ + 1;  // text in front of "(" is dropped, never read
@@ -245,6 +254,7 @@ void TCompilation::PushOperator(std::uint8_t kind, int priority, std::uint8_t op
     item.Kind = kind;
     item.Priority = static_cast<std::uint16_t>(priority);
     item.OpCode = opCode;
+    item.Slot = 0;
     item.Operand.CopyFrom(kComplexZero);
     sources_.items[static_cast<std::size_t>(t_ - 1)] = SiteAtI();
 }
@@ -263,6 +273,7 @@ void TCompilation::PopOperators(int threshold) {
         to.Kind = from.Kind;
         to.Priority = from.Priority;
         to.OpCode = from.OpCode;
+        to.Slot = from.Slot;
         sources_.items[static_cast<std::size_t>(n - 1)] =
             sources_.items[static_cast<std::size_t>(t - 1)];
         ++t;
@@ -293,6 +304,9 @@ void TCompilation::EmitOperand() {
     // Read straight into the item: a value that fails to read leaves the item
     // an unused one beyond the code, as every item past a failure is.
     ReadOperand(operandText, readStatus_, item.Operand);
+    // A caller's name only where no number or constant reads: every text that
+    // compiled without names compiles as before.
+    if (!ExprValid && EmitBoundName(operandText, item)) return;
     status_ = readStatus_;
     readStatus_ = errNone;
     const TItemSite site = SiteOf(s_, i_ - 1);
@@ -306,6 +320,46 @@ void TCompilation::EmitOperand() {
     sources_.items[static_cast<std::size_t>(n_ - 1)] = site;
     item.Kind = ckOperand;
     ++operandCount_;
+}
+
+// An operand text that failed to read and names one of the caller's values:
+// the item gets the value it has now, and the binding lets the caller refresh
+// it before each run.
+bool TCompilation::EmitBoundName(std::string_view operandText, TCodeItem& item) {
+    if (names_ == nullptr || !IsNameText(operandText)) return false;
+    const TResolvedName name = names_->Resolve(operandText);
+    if (name.kind != TResolvedName::Value) return false;
+    ExprValid = true;
+    status_ = errNone;
+    readStatus_ = errNone;
+    item.Operand.CopyFrom(names_->ValueOf(name.slot));
+    if (bindings_ != nullptr) bindings_->push_back({n_, name.slot});
+    sources_.items[static_cast<std::size_t>(n_ - 1)] = SiteOf(s_, i_ - 1);
+    item.Kind = ckOperand;
+    ++operandCount_;
+    return true;
+}
+
+// The text from s to the "(" at i names one of the caller's functions: a call
+// item waits on the operator stack as a function token does.
+bool TCompilation::PushCall() {
+    if (names_ == nullptr) return false;
+    const std::string_view nameText(text_.data() + (s_ - 1), static_cast<std::size_t>(i_ - s_));
+    if (!IsNameText(nameText)) return false;
+    const TResolvedName name = names_->Resolve(nameText);
+    if (name.kind != TResolvedName::Function) return false;
+    if (shadowText_ != nullptr)
+        for (int k = s_; k < i_; ++k) (*shadowText_)[static_cast<std::size_t>(k - 1)] = ' ';
+    const int priority = level_ + RankFunction;
+    const TItemSite site = SiteOf(s_, i_);
+    s_ = i_ + 1;
+    if (!RaiseLevel()) return true;
+    PushOperator(ckCall, priority, 0);
+    if (ExprValid) {
+        code_.Item(t_).Slot = name.slot;
+        sources_.items[static_cast<std::size_t>(t_ - 1)] = site;
+    }
+    return true;
 }
 
 // Blanks mark what was consumed; anything else was dropped in front of "(" or a
@@ -346,8 +400,10 @@ void TCompilation::FindWhyNothingToRun() {
 }  // namespace
 
 int CompileExpression(const std::string& text, TCodeArray& Code, std::uint16_t& OperandCount,
-                      TSourceMap* Sources) {
+                      TSourceMap* Sources, const TNameResolver* Names,
+                      std::vector<TValueBinding>* Bindings) {
     OperandCount = 0;
+    if (Bindings != nullptr) Bindings->clear();
     if (!ExpressionLengthFits(text.size())) {
         ExprValid = false;
         return errOperands;
@@ -360,13 +416,14 @@ int CompileExpression(const std::string& text, TCodeArray& Code, std::uint16_t& 
     static std::string shadowText;
     if (Sources == nullptr) Sources = &ownSources;
     workText.assign(text);
-    TCompilation compilation(workText, nullptr, Code, OperandCount, *Sources);
+    TCompilation compilation(workText, nullptr, Code, OperandCount, *Sources, Names, Bindings);
     const int status = compilation.Run();
     if (!compilation.LeftoversPossible()) return status;
     // Rare ('2(3)', 'LOG(2)', a typed token): the same steps once more, from
     // the same text, with the shadow that shows what no step consumed.
     OperandCount = 0;
+    if (Bindings != nullptr) Bindings->clear();
     workText.assign(text);
-    TCompilation checked(workText, &shadowText, Code, OperandCount, *Sources);
+    TCompilation checked(workText, &shadowText, Code, OperandCount, *Sources, Names, Bindings);
     return checked.Run();
 }

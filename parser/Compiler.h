@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "parser/CodeArray.h"
+#include "parser/NameBinding.h"
 #include "parser/SourceMap.h"
 
 // Compiles an expression text into postfix code in `Code`.
@@ -33,13 +35,22 @@
 // also filled when the compilation succeeds without writing any operand ('()',
 // '-'): the caller refuses such a text.
 //
+// `Names`, when given, is asked about each operand text that does not read as
+// a number or constant and is a name, and about each name that stands in front
+// of "(": a Value becomes an operand item holding the value it has now (and a
+// binding in `Bindings`, cleared first, so that the caller can refresh it), a
+// Function a ckCall item that takes the place of a function token. Without
+// `Names` every text compiles as it always has; with it only texts that failed
+// before compile differently.
+//
 // Never writes outside the array. Allocates only for a text longer than any
 // compiled before (the two working copies of it and, unless `Sources` brings one
 // that is large enough already, the position map; their buffers are kept for
 // the next compilation) and for the digits of a long number; throws
 // std::bad_alloc when that memory is not there, nothing else.
 int CompileExpression(const std::string& text, TCodeArray& Code, std::uint16_t& OperandCount,
-                      TSourceMap* Sources = nullptr);
+                      TSourceMap* Sources = nullptr, const TNameResolver* Names = nullptr,
+                      std::vector<TValueBinding>* Bindings = nullptr);
 
 // The compiler counts positions in the text in int, from 1, with the end
 // character appended and one position beyond it: the longest text it can count

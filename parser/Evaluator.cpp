@@ -61,7 +61,7 @@ int ItemsOfPartsValue(const TCodeItem* first, const TCodeItem* last) noexcept {
 // it merely run on the infinities and NaNs it left, whose values are discarded
 // with slot 0 := 0. Flags already raised when the run starts read as a fault of
 // the run: they can only turn its status into 7, never hide a fault.
-int Run(const TCodeArray& Code, TOperandStack& Stack) noexcept {
+int Run(const TCodeArray& Code, TOperandStack& Stack, TCallHandler* Calls) noexcept {
     // The status lives in a local until the run ends: the operations are opaque
     // calls, so a status or flag in memory would be reloaded after each of them.
     int status = errNone;
@@ -213,6 +213,19 @@ int Run(const TCodeArray& Code, TOperandStack& Stack) noexcept {
                     status = errOverflow;
                 }
                 break;
+            case ckCall:
+                if (top < 0) {
+                    failUnlessFaulted(errOperands);
+                    break;
+                }
+                // A fault of an earlier item is this run's; the called run
+                // starts from clear flags and reports only its own.
+                if (faultedEarlier()) {
+                    status = errOverflow;
+                    break;
+                }
+                status = Calls != nullptr ? Calls->Call(item.Slot, slot(top)) : errBadFunction;
+                break;
             default:
                 break;
         }
@@ -238,7 +251,8 @@ int Run(const TCodeArray& Code, TOperandStack& Stack) noexcept {
 
 }  // namespace
 
-TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noexcept {
+TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack,
+                  TCallHandler* Calls) noexcept {
     // The flags are not tested before the run: reading the x87 status word costs
     // about as much as a whole short run. Flags left raised by code before it can
     // only make the run end with 7; then the flags are cleared and the run is
@@ -248,10 +262,10 @@ TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noe
     int status;
     {
         const fpfault::DeferredTests faultTests(fpfault::kStartUntested);
-        status = Run(Code, Stack);
+        status = Run(Code, Stack, Calls);
         if (status == errOverflow) {
             fpfault::Clear();
-            status = Run(Code, Stack);
+            status = Run(Code, Stack, Calls);
             fpfault::Clear();
         }
     }

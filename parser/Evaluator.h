@@ -2,13 +2,16 @@
 
 #include "complex/TComplex.h"
 #include "parser/CodeArray.h"
+#include "parser/NameBinding.h"
 #include "parser/OperandStack.h"
 
 // Runs compiled code on `Stack` and returns slot 0, the result (the slot itself,
 // not a copy). Items are applied from item 1 until the first end item: an operand
 // pushes a copy of its value; an operator combines the two top values into the
 // lower one (left operand lower, right operand upper), or negates or conjugates
-// the top value; a function replaces the top value.
+// the top value; a function replaces the top value; a call item (ckCall) hands
+// the top value to `Calls` and takes its status (30, errBadFunction, without a
+// handler).
 //
 // `Status` receives 0 on success, or
 //   7 (errOverflow) when an operation faults (the fault flags) or anything is
@@ -23,4 +26,5 @@
 // start and false on failure. Reads only Kind, OpCode and Operand of the items,
 // never writes the array, touches only slots 0..Stack.Size()-1, allocates nothing
 // and never throws.
-TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack) noexcept;
+TComplex& RunCode(const TCodeArray& Code, int& Status, TOperandStack& Stack,
+                  TCallHandler* Calls = nullptr) noexcept;

@@ -14,6 +14,10 @@ std::string_view StatusMessage(int status) noexcept {
             return "Wrong number of operands";
         case errOverflow:
             return "Overflow | Division by zero";
+        case errDefinition:
+            return "Invalid definition";
+        case errRecursion:
+            return "Recursive definition";
         default:
             return "Unexpected Error";
     }

@@ -13,6 +13,8 @@ enum TStatusCode : std::int32_t {
     errOperands = 5,      // "(3)(4)", "()+1", too long for the code array
     errNotParsed = 6,     // nothing parsed yet
     errOverflow = 7,      // "1/0", "exp(12000)"
+    errDefinition = 8,    // "pi = 3", "sin = 2", "a(1) = 2": a definition refused
+    errRecursion = 9,     // "f(z) = f(z)+1": a function that would call itself
     errBadFunction = 30,  // a function item that names no operation
 };
 

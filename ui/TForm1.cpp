@@ -31,6 +31,7 @@
 #include "ui/AccessibleTexts.h"
 #include "ui/AppIcon.h"
 #include "ui/ButtonGlyphs.h"
+#include "ui/DefinitionsStore.h"
 #include "ui/DialogLayer.h"
 #include "ui/EngineText.h"
 #include "ui/ExpressionHistory.h"
@@ -255,6 +256,16 @@ void TForm1::CreateMenu() {
     Plane1->setObjectName(QStringLiteral("Plane1"));
     Plane1->setShortcut(QKeySequence(Qt::Key_F2));
     connect(Plane1, &QAction::triggered, this, &TForm1::Plane1Click);
+    variables1_ = View1->addAction(QStringLiteral("&Variables"));
+    variables1_->setObjectName(QStringLiteral("Variables1"));
+    variables1_->setShortcut(QKeySequence(Qt::Key_F3));
+    variables1_->setCheckable(true);
+    connect(variables1_, &QAction::triggered, this, &TForm1::Variables1Click);
+    history1_ = View1->addAction(QStringLiteral("&History"));
+    history1_->setObjectName(QStringLiteral("History1"));
+    history1_->setShortcut(QKeySequence(Qt::Key_F4));
+    history1_->setCheckable(true);
+    connect(history1_, &QAction::triggered, this, &TForm1::History1Click);
 
     QMenu* N1 = MainMenu1->addMenu(QStringLiteral("&?"));
     N1->setObjectName(QStringLiteral("N1"));
@@ -286,6 +297,7 @@ void TForm1::FormCreate() {
     setWindowTitle(kCaptionText + kVersionSeparator + FromEngineText(version));
     // Shows the about box modally before it returns.
     Parser = std::make_unique<TFreeOstrelin>();
+    const QString skippedDefinitions = LoadSavedDefinitions(*Parser);
     SettingsRegistry = std::make_unique<TSettingsStore>();
     if (SettingsRegistry->KeyExists(QString::fromLatin1(kSavedImagUnitJKey))) {
         ImagUnitChar = 'j';
@@ -296,6 +308,7 @@ void TForm1::FormCreate() {
     BitBtn1Click();
     history_ = std::make_unique<TExpressionHistory>(TExpressionHistory::DefaultPath());
     history_->Load();
+    CreatePanes(skippedDefinitions);
 }
 
 void TForm1::FormDestroy() {
@@ -337,6 +350,7 @@ void TForm1::BitBtn1Click() {
         Label15->hide();
     else
         ShowWhereItFailed();
+    AfterEvaluation();
     emit Evaluated();
 }
 

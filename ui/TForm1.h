@@ -17,6 +17,8 @@ class QPoint;
 class QPushButton;
 class TComplex;
 class TExpressionHistory;
+class TFormHistory;
+class TFormVariables;
 class TFreeOstrelin;
 class TSettingsStore;
 
@@ -65,6 +67,13 @@ public:
     void Info1Click();
     // Ends the application's event loop.
     void Quit1Click();
+    // Shows or hides the Variables pane and the History pane (View menu, F3
+    // and F4).
+    void Variables1Click(bool showing);
+    void History1Click(bool showing);
+    TFormVariables* VariablesPane() const { return variablesPane_; }
+    TFormHistory* HistoryPane() const { return historyPane_; }
+    const TFreeOstrelin& Component() const { return *Parser; }
 
     // The text of the result line at pos (GroupBox1 coordinates): the value
     // shown there; empty when pos is on no line.
@@ -112,6 +121,13 @@ private:
     // After a failure: selects the offending characters in the edit field, so
     // that typing replaces them, and shows the hint under the message line.
     void ShowWhereItFailed();
+    // The panes (TForm1Panes.cpp): created after the start-up evaluation, fed
+    // after every evaluation; definitions saved whenever they change.
+    void CreatePanes(const QString& skippedDefinitions);
+    void AfterEvaluation();
+    void SaveChangedDefinitions();
+    void PutBackExpression(const QString& expression);
+    void InsertValue(const QString& exactValue);
 
     std::string versionFile_;
     bool centred_ = false;
@@ -136,4 +152,12 @@ private:
     // The texts of the last result shown, for copying.
     QStringList shownValues_;
     QString evaluatedText_;
+    TFormVariables* variablesPane_ = nullptr;
+    TFormHistory* historyPane_ = nullptr;
+    QAction* variables1_ = nullptr;
+    QAction* history1_ = nullptr;
+    // The field's text before a click in the History pane put an expression
+    // back, restored when the click turns out to be a double-click.
+    QString textBeforePutBack_;
+    int cursorBeforePutBack_ = 0;
 };

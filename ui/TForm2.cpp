@@ -45,6 +45,7 @@ const QList<TopicGroup>& TopicTree() {
         {QStringLiteral("Introduction"), {}},
         {QStringLiteral("Keys"), {}},
         {QStringLiteral("Functions"), {}},
+        {QStringLiteral("Variables and Functions"), {}},
         {QStringLiteral("Arithmetic Operations"),
          {QStringLiteral("Addition"), QStringLiteral("Subtraction"),
           QStringLiteral("Multiplication"), QStringLiteral("Division")}},

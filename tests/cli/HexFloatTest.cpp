@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "cli/HexFloat.h"
+#include "component/HexFloat.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CompiledLocale.h"
 #include "RunProgram.h"
 
 // brevanto-cli under locales other than C: the encoding of input and output, and
@@ -40,34 +41,8 @@ TEST(Utf8Locale, EncodesOutputAndDecodesInput) {
     }
 }
 
-const std::filesystem::path kLocaleFolder = BREVANTO_TEST_LOCALE_DIR;
-
-// Compiles the locale "<source>.<charmap>" into the build folder (the system
-// need not have it installed) unless it is there; true when it is there.
-bool CompileLocale(const std::string& source, const std::string& charmap) {
-    namespace fs = std::filesystem;
-    const std::string name = source + "." + charmap;
-    const fs::path locale = kLocaleFolder / name;
-    std::error_code error;
-    if (fs::exists(locale, error)) return true;
-    fs::create_directories(kLocaleFolder, error);
-    // Compiled under a name of its own and renamed, so that tests running at
-    // the same time never see half a locale.
-    const std::string pattern = (kLocaleFolder / "partial-XXXXXX").string();
-    std::vector<char> partial(pattern.begin(), pattern.end());
-    partial.push_back('\0');
-    if (mkdtemp(partial.data()) == nullptr) return false;
-    const std::string command = "localedef -i " + source + " -f " + charmap + " '" +
-                                partial.data() + "/" + name + "' >/dev/null 2>&1";
-    // localedef may report warnings with a non-zero status and still build it.
-    (void)std::system(command.c_str());
-    fs::rename(fs::path(partial.data()) / name, locale, error);
-    fs::remove_all(partial.data(), error);
-    return fs::exists(locale, error);
-}
-
 TProgramRun RunInCompiledLocale(const std::vector<std::string>& args, const std::string& locale) {
-    return RunCli(args, "", locale, {"LOCPATH=" + kLocaleFolder.string()});
+    return RunCli(args, "", locale, {"LOCPATH=" + std::string(CompiledLocaleFolder())});
 }
 
 // A German locale, whose decimal symbol is ",", compiled by the first test that

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "cli/HexFloat.h"
 #include "cli/ResultWriter.h"
 #include "cli/TextCodec.h"
+#include "component/HexFloat.h"
 #include "component/ResultDisplay.h"
 
 namespace {

@@ -218,6 +218,25 @@ TEST_F(TFreeOstrelinTest, RunsAllocateNothing) {
     }
 }
 
+// Names resolved at compile time: running, calling functions, setting a
+// variable's value and keeping "ans" allocate nothing either.
+TEST_F(TFreeOstrelinTest, RunsWithDefinitionsAllocateNothing) {
+    ASSERT_EQ(parser_->DefineVariable("a", TComplex(2, 1)), errNone);
+    ASSERT_EQ(parser_->DefineFunction("f", "z", "z*a+sin(z)"), errNone);
+    ASSERT_EQ(parser_->DefineFunction("g", "z", "f(z)^2-f(1/z)"), errNone);
+    parser_->SetExpression("g(a)+ans*a");
+    ASSERT_EQ(parser_->Status(), errNone);
+    parser_->GetValue();
+    const std::size_t before = allocationCount;
+    for (int round = 0; round < 3; ++round) {
+        parser_->GetValue();
+        EXPECT_EQ(parser_->Status(), errNone);
+        parser_->KeepAnswer();
+        EXPECT_EQ(parser_->SetVariable("A", TComplex(round, 0.5L)), errNone);
+    }
+    EXPECT_EQ(allocationCount, before);
+}
+
 // Refuses allocations of refusedFrom <= size < refusedBelow while it lives.
 struct TRefusedSizes {
     TRefusedSizes(std::size_t from, std::size_t below) {

@@ -83,6 +83,7 @@ private slots:
         const QStringList order{"Introduction",
                                 "Keys",
                                 "Functions",
+                                "Variables and Functions",
                                 "Addition",
                                 "Subtraction",
                                 "Multiplication",
@@ -145,7 +146,7 @@ private slots:
             // The first match is the section's own header, not a line of some body.
             QVERIFY2(IsHeader(lines[found]), qPrintable(node));
         }
-        QCOMPARE(leaves, 32);
+        QCOMPARE(leaves, 33);
     }
 
     void linesArePlainAsciiAndFormulasIndented() {
@@ -165,7 +166,7 @@ private slots:
                  (QStringList{"", "\tz1+z2", "\t\t=x1+x2+i(y1+y2)"}));
 
         const QStringList features = Find(sections, "Features")->body;
-        QCOMPARE(features.size(), 8);
+        QCOMPARE(features.size(), 9);
         QVERIFY(!features[1].isEmpty() && !features[1].startsWith(QLatin1Char('\t')));
         for (qsizetype i = 2; i < features.size(); ++i)
             QVERIFY2(features[i].startsWith(QLatin1String("\t- ")), qPrintable(features[i]));

@@ -201,10 +201,14 @@ private slots:
         QCOMPARE(bar[2]->text(), QStringLiteral("&?"));
         QCOMPARE(bar[3]->text(), QStringLiteral("&Quit"));
         const QList<QAction*> view = bar[1]->menu()->actions();
-        QCOMPARE(view.size(), 1);
+        QCOMPARE(view.size(), 3);
         QCOMPARE(view[0]->objectName(), QStringLiteral("Plane1"));
         QCOMPARE(view[0]->text(), QStringLiteral("Complex &Plane"));
         QCOMPARE(view[0]->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(view[1]->objectName(), QStringLiteral("Variables1"));
+        QCOMPARE(view[1]->shortcut(), QKeySequence(Qt::Key_F3));
+        QCOMPARE(view[2]->objectName(), QStringLiteral("History1"));
+        QCOMPARE(view[2]->shortcut(), QKeySequence(Qt::Key_F4));
         const QList<QAction*> help = bar[2]->menu()->actions();
         QCOMPARE(help.size(), 2);
         QCOMPARE(help[0]->objectName(), QStringLiteral("Help1"));

@@ -89,7 +89,7 @@ private slots:
         // ... which the showing replaces by the introduction before anything is seen.
         QCOMPARE(PaneLines().mid(0, 2), (QStringList{"Introduction", "============"}));
         QCOMPARE(form->windowTitle(), QStringLiteral("Introduction"));
-        QCOMPARE(Tree()->topLevelItemCount(), 10);
+        QCOMPARE(Tree()->topLevelItemCount(), 11);
         for (int i = 0; i < Tree()->topLevelItemCount(); ++i)
             QVERIFY(!Tree()->topLevelItem(i)->isExpanded());
         QCOMPARE(Tree()->currentItem(), Node("Introduction"));
@@ -103,6 +103,7 @@ private slots:
                                    "Introduction",
                                    "Keys",
                                    "Functions",
+                                   "Variables and Functions",
                                    "Arithmetic Operations",
                                    "+Addition",
                                    "+Subtraction",
@@ -214,7 +215,7 @@ private slots:
             const qsizetype terminator = stored.indexOf(QStringLiteral("[\\]"), header);
             QCOMPARE(shown.mid(3), stored.mid(header + 1, terminator - header - 1));
         }
-        QCOMPARE(leaves, 32);
+        QCOMPARE(leaves, 33);
     }
 
     void expandButtonShowsTheNodeTopic() {

@@ -1,4 +1,4 @@
-#include "cli/HexFloat.h"
+#include "component/HexFloat.h"
 
 #include <cstdint>
 #include <cstring>
