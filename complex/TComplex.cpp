@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "complex/AccurateKernels.h"
+#include "complex/ComplexIntegerPower.h"
 #include "complex/ErrorFreeSteps.h"
 #include "complex/ExtendedConstants.h"
 #include "complex/FpFault.h"
@@ -11,6 +12,7 @@
 #include "complex/QuotientKernels.h"
 #include "complex/RealFunctions.h"
 #include "complex/SharedValues.h"
+#include "complex/SinCosPi.h"
 
 // Every step below is one rounded extended operation, in the order written; the
 // order is part of the result (see Reciprocal) and must not be rearranged.
@@ -286,6 +288,32 @@ void PowerByLogarithm(TComplex& self, const TComplex& z) {
     self.Exponential();
 }
 
+namespace {
+
+// The angle of a base on an axis other than the positive real one, in units of
+// pi: +-1 on the negative real axis (the sign of a zero imaginary part picks the
+// side, as Argument does), +-1/2 on the imaginary axis. False elsewhere, and for 0.
+inline bool AxisAngleInHalfTurns(long double re, long double im, long double& turns) noexcept {
+    if (im == 0 && re < 0) {
+        turns = std::signbit(im) ? -1.0L : 1.0L;
+        return true;
+    }
+    if (re == 0 && im != 0) {
+        turns = im > 0 ? 0.5L : -0.5L;
+        return true;
+    }
+    return false;
+}
+
+// |base|^a for a base of modulus r on an axis: the power of the positive real r.
+long double AxisModulusPower(long double r, long double a) {
+    TComplex modulus(r, 0.0L);
+    modulus.Power(TComplex(a, 0.0L));
+    return modulus.Re;
+}
+
+}  // namespace
+
 void TComplex::Power(const TComplex& z) {
     const long double a = z.Re;
     const long double b = z.Im;
@@ -293,6 +321,36 @@ void TComplex::Power(const TComplex& z) {
         fpfault::Begin();
         const long double power = IntegerPower(Re, a);
         SetValue(power, ImaginaryZeroOfRealPower(Re, a));
+        return;
+    }
+    // An integral real exponent: repeated squaring, exact where the power is
+    // representable. A positive real base keeps the zero imaginary part of the
+    // logarithmic form, so its powers read as before.
+    if (b == 0 && !std::signbit(b) && ComplexIntegerPowerApplies(Re, Im, a)) {
+        fpfault::Begin();
+        long double re, im;
+        ComplexIntegerPower(Re, Im, a, re, im);
+        if (Im == 0 && !std::signbit(Im) && Re > 0) im = ImaginaryZeroOfRealPower(Re, a);
+        SetValue(re, im);
+        fpfault::Check();
+        return;
+    }
+    // A base on an axis to a real exponent: the angle is an exact multiple of
+    // pi/2, scaled exactly in units of pi, so parts whose exact value is 0 come
+    // out 0 ((-4)^0.5 is 0 + 2i, (-1)^1e19 is 1).
+    long double turns = 0;
+    if (b == 0 && a != 0 && AxisAngleInHalfTurns(Re, Im, turns)) {
+        // The principal square root, whose root is correctly rounded on an axis.
+        if (a == 0.5L) {
+            SquareRoot();
+            return;
+        }
+        fpfault::Begin();
+        const long double modulus = AxisModulusPower(Re == 0 ? std::fabs(Im) : std::fabs(Re), a);
+        long double sine, cosine;
+        SinCosPi(a * turns, sine, cosine);
+        SetValue(cosine * modulus, sine * modulus);
+        fpfault::Check();
         return;
     }
     PowerByLogarithm(*this, z);
@@ -330,8 +388,7 @@ void TComplex::NaturalLog() {
 }
 
 void TComplex::SquareRoot() {
-    // On the negative real axis the real part is cos(pi/2 as rounded) times the
-    // root, about -5e-20 times it, not 0; the sign of a zero Im picks the half plane.
+    // The sign of a zero Im picks the half plane on the negative real axis.
     fpfault::Begin();
     const long double re = Re;
     const long double im = Im;
@@ -340,6 +397,25 @@ void TComplex::SquareRoot() {
     const long double root = Larger(re, im) < kModulusMayOverflow
                                  ? RealSqrt(Modulus(re, im))
                                  : RealSqrt(Modulus(re * 0.25L, im * 0.25L)) * 2;
+    // On an axis the half angle is an exact multiple of pi/4: the root of the
+    // one nonzero part directly, with an exact zero where the half angle is
+    // +-pi/2 (sqrt(-4 + 0i) is 0 + 2i, sqrt(-4 - 0i) is 0 - 2i) and equal parts
+    // where it is +-pi/4.
+    if (im == 0 && re < 0) {
+        SetValue(0.0L, std::copysign(RealSqrt(-re), im));
+        fpfault::Check();
+        return;
+    }
+    if (re == 0 && im != 0) {
+        // sqrt(|im| / 2), halving after the root where halving first would lose
+        // a bit of a denormal.
+        const long double magnitude = std::fabs(im);
+        const long double part =
+            magnitude < 1 ? RealSqrt(magnitude * 2) * 0.5L : RealSqrt(magnitude * 0.5L);
+        SetValue(part, std::copysign(part, im));
+        fpfault::Check();
+        return;
+    }
     const long double phi = Argument() / 2;
     SetPolar(root, phi);
     // Within 45 degrees of the negative real axis cos(phi) is a cosine near its
