@@ -45,11 +45,35 @@ inline long double Modulus(long double re, long double im) noexcept {
     return RealSqrt(a * a + b * b) * unscale;
 }
 
+// ln 2 split so that its high part times a binary exponent (at most 15 bits)
+// is exact.
+constexpr long double kLn2High = 0xb.17217f7d1p-4L;
+constexpr long double kLn2Low = 0xc.f79abc9e3b39804p-44L;
+
+// The exponent by which TinyModulus scales.
+constexpr int kTinyModulusExponent = -12000;
+
+// The modulus times 2^12000, for a number whose larger part lies below the
+// square-safe range: there the modulus itself may be denormal and keep only a
+// few bits (that of 3.6e-4951 + 3.6e-4951i has one), its scaled form keeps all.
+inline long double TinyModulus(long double re, long double im) noexcept {
+    const long double a = re * kScaleUp;
+    const long double b = im * kScaleUp;
+    return RealSqrt(a * a + b * b);
+}
+
 // ln of the modulus as ln(Modulus), except where the modulus may exceed the
-// extended range: there ln(|z / 2|) + ln 2.
+// extended range, there ln(|z / 2|) + ln 2, or may be denormal, there ln of
+// TinyModulus less 12000 ln 2.
 inline long double LnOfModulus(long double re, long double im) noexcept {
-    if (Larger(re, im) < kModulusMayOverflow) [[likely]]
+    const long double larger = Larger(re, im);
+    if (larger >= kSquareSafeLow && larger < kModulusMayOverflow) [[likely]]
         return RealLn(Modulus(re, im));
+    if (larger < kSquareSafeLow) {
+        // 0 itself comes here and faults in RealLn (division by zero).
+        constexpr long double kScale = kTinyModulusExponent;
+        return (RealLn(TinyModulus(re, im)) + kScale * kLn2Low) + kScale * kLn2High;
+    }
     return RealLn(Modulus(re * 0.5L, im * 0.5L)) + kLn2;
 }
 
@@ -106,8 +130,6 @@ void PowerWithCarriedExponent(long double re, long double im, long double ln, lo
     // the modulus alone has the error of an ulp of a number up to 11357.
     // Near the unit circle ln, Power's logarithm, is below 1.04 in magnitude and
     // right to about 2^-65 already.
-    constexpr long double kLn2High = 0xb.17217f7d1p-4L;
-    constexpr long double kLn2Low = 0xc.f79abc9e3b39804p-44L;
     const long double larger = Larger(re, im);
     long double lnHigh = 0;
     long double lnLow;
@@ -115,11 +137,14 @@ void PowerWithCarriedExponent(long double re, long double im, long double ln, lo
         lnLow = ln;
     } else {
         const bool modulusMayOverflow = larger >= kModulusMayOverflow;
-        const long double modulus =
-            modulusMayOverflow ? Modulus(re * 0.5L, im * 0.5L) : Modulus(re, im);
+        const bool modulusMayBeDenormal = larger < kSquareSafeLow;
+        const long double modulus = modulusMayOverflow     ? Modulus(re * 0.5L, im * 0.5L)
+                                    : modulusMayBeDenormal ? TinyModulus(re, im)
+                                                           : Modulus(re, im);
         int k = 0;
         long double m = ::frexpl(modulus, &k);
         if (modulusMayOverflow) ++k;
+        if (modulusMayBeDenormal) k += kTinyModulusExponent;
         if (m < 0xb.504f333f9de6484p-4L) {  // sqrt(1/2)
             m = m * 2;
             --k;
@@ -160,7 +185,25 @@ void PowerWithCarriedExponent(long double re, long double im, long double ln, lo
 
 // ln|self| as Power takes it: the plain logarithm of the modulus, or
 // NaturalLog's near-unit form where that is small.
-inline long double LnForPower(long double re, long double im, long double phi) noexcept {
+//
+// Where NaturalLog's form would fall back to the plain ln 0 beside a large angle
+// (the near-unit value below 2^-62 of phi), an exponent of size exponentSize
+// carries that dropped value into the power's modulus: the near-unit value is
+// kept wherever its product with the exponent reaches 2^-70, so that
+// (1e-25 + i)^6e4931, whose modulus is about 10^(1.3e4881), overflows instead
+// of lying on the unit circle.
+inline long double LnForPower(long double re, long double im, long double phi,
+                              long double exponentSize = 0) noexcept {
+    if (exponentSize > 1) {
+        const long double larger = Larger(re, im);
+        if (larger >= 0.25L && larger < 2) {
+            const long double nearUnit = HalfLog1pOfSquaredModulusMinusOne(re, im);
+            const long double phiMagnitude = std::fabs(phi);
+            if (phiMagnitude >= 0.25L && std::fabs(nearUnit) < phiMagnitude * 0x1p-62L &&
+                std::fabs(nearUnit) * exponentSize >= 0x1p-70L)
+                return nearUnit;
+        }
+    }
     // Near the unit circle the modulus is far below the range's end, where
     // LnOfModulus is RealLn(Modulus) itself. With the squared modulus in
     // [0.64, 1.56] (the modulus in [0.8, 1.249], its logarithm within 0.224 of
@@ -273,7 +316,19 @@ void PowerByLogarithm(TComplex& self, const TComplex& z) {
     // Near the unit circle the plain ln|self| keeps only its absolute accuracy;
     // where it is small, so that a part of the power may follow its digits (the
     // imaginary part of z^i is about ln|z|), NaturalLog's near-unit form is used.
-    const long double ln = LnForPower(re, im, phi);
+    const long double ln = LnForPower(re, im, phi, std::fabs(a) + std::fabs(b));
+    // From an exponent part of 2^16000 on, Z * ln self may overflow (|ln| is below
+    // 2^14, |phi| below 4). Its real part, scaled down by 2^64, says whether the
+    // power underflows to 0, which it then is (1e-2476^6e4931, (-1)^(6e4931 i));
+    // where it is large and positive the power overflows, and faults below.
+    if (std::fabs(a) > 0x1p16000L || std::fabs(b) > 0x1p16000L) [[unlikely]] {
+        const long double scaledRe = (ln * 0x1p-64L) * a - (b * 0x1p-64L) * phi;
+        if (scaledRe < -0x1p-50L) {
+            self.SetValue(0, 0);
+            fpfault::Check();
+            return;
+        }
+    }
     const long double expRe = ln * a - b * phi;
     const long double expIm = ln * b + a * phi;
     if (NeedsCarriedExponent(expRe, expIm, a, b)) [[unlikely]] {
@@ -394,7 +449,11 @@ void TComplex::SquareRoot() {
     const long double im = Im;
     // Near the top of the range the modulus itself may exceed it, its root never
     // does: take the modulus of self / 4 and double the root (both exact).
-    const long double root = Larger(re, im) < kModulusMayOverflow
+    // Near the bottom the modulus may be denormal: take the root of the modulus
+    // times 2^12000 and halve it 6000 times (exact, the root is normal).
+    const long double larger = Larger(re, im);
+    const long double root = larger < kSquareSafeLow ? RealSqrt(TinyModulus(re, im)) * 0x1p-6000L
+                             : larger < kModulusMayOverflow
                                  ? RealSqrt(Modulus(re, im))
                                  : RealSqrt(Modulus(re * 0.25L, im * 0.25L)) * 2;
     // On an axis the half angle is an exact multiple of pi/4: the root of the
