@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "complex/AccurateKernels.h"
+#include "complex/CarriedLogarithm.h"
 #include "complex/ComplexIntegerPower.h"
 #include "complex/ErrorFreeSteps.h"
 #include "complex/ExtendedConstants.h"
@@ -121,56 +122,39 @@ inline long double LnOfModulusBeside(long double re, long double im, long double
 
 // self ^ Z with Z * ln self carried as rounded values and their errors, for
 // NeedsCarriedExponent's region; the parts go to outRe and outIm.
-void PowerWithCarriedExponent(long double re, long double im, long double ln, long double phi,
-                              long double a, long double b, long double& outRe,
-                              long double& outIm) noexcept {
-    // ln|self| = k ln 2 + ln m with m = |self| / 2^k in [0.707, 1.414): k * kLn2High
-    // is exact (40 bits times at most 15), and ln m is below 0.35, so the pair
-    // (lnHigh, lnLow) carries ln|self| to about 2^-65 absolutely, where ln of
-    // the modulus alone has the error of an ulp of a number up to 11357.
-    // Near the unit circle ln, Power's logarithm, is below 1.04 in magnitude and
-    // right to about 2^-65 already.
-    const long double larger = Larger(re, im);
-    long double lnHigh = 0;
-    long double lnLow;
-    if (larger >= 0.25L && larger < 2) {
-        lnLow = ln;
-    } else {
-        const bool modulusMayOverflow = larger >= kModulusMayOverflow;
-        const bool modulusMayBeDenormal = larger < kSquareSafeLow;
-        const long double modulus = modulusMayOverflow     ? Modulus(re * 0.5L, im * 0.5L)
-                                    : modulusMayBeDenormal ? TinyModulus(re, im)
-                                                           : Modulus(re, im);
-        int k = 0;
-        long double m = ::frexpl(modulus, &k);
-        if (modulusMayOverflow) ++k;
-        if (modulusMayBeDenormal) k += kTinyModulusExponent;
-        if (m < 0xb.504f333f9de6484p-4L) {  // sqrt(1/2)
-            m = m * 2;
-            --k;
-        }
-        const long double kk = static_cast<long double>(k);
-        lnHigh = kk * kLn2High;
-        lnLow = kk * kLn2Low + RealLn(m);
-    }
-    // Z * ln self = (a lnHigh + a lnLow - b phi) + i (b lnHigh + b lnLow + a phi),
-    // each part as a rounded sum and its error.
-    const auto carry = [](long double factor1, long double high, long double low,
-                          long double factor2, long double angle) {
-        const ExtendedPair first = TwoProduct(factor1, high);
-        const ExtendedPair second = TwoProduct(factor2, angle);
-        const ExtendedPair sum = TwoSum(first.hi, second.hi);
-        const long double tail = factor1 * low + ((sum.lo + first.lo) + second.lo);
+void PowerWithCarriedExponent(long double re, long double im, long double a, long double b,
+                              long double& outRe, long double& outIm) noexcept {
+    // ln|self| and, near an axis, the angle carried to about 2^-76
+    // (complex/CarriedLogarithm.h): their errors are multiplied by Z.
+    const ExtendedPair ln = LnOfModulusPair(re, im);
+    const ExtendedPair phi = ArgumentPair(re, im);
+    // Z * ln self = (a ln - b phi) + i (b ln + a phi), each part as a rounded sum
+    // and its error.
+    const auto carry = [](long double factor1, const ExtendedPair& first, long double factor2,
+                          const ExtendedPair& second) {
+        const ExtendedPair product1 = TwoProduct(factor1, first.hi);
+        const ExtendedPair product2 = TwoProduct(factor2, second.hi);
+        const ExtendedPair sum = TwoSum(product1.hi, product2.hi);
+        const long double tail =
+            (factor1 * first.lo + factor2 * second.lo) + ((sum.lo + product1.lo) + product2.lo);
         return TwoSum(sum.hi, tail);
     };
-    const ExtendedPair expRe = carry(a, lnHigh, lnLow, -b, phi);
-    const ExtendedPair expIm = carry(b, lnHigh, lnLow, a, phi);
+    const ExtendedPair expRe = carry(a, ln, -b, phi);
+    const ExtendedPair expIm = carry(b, ln, a, phi);
     // e^(hi + lo) = e^hi (1 + lo), and the angle's low part turns the sine and
-    // cosine of its high part to first order; lo is below an ulp of hi.
+    // cosine of its high part; lo is below an ulp of hi, which makes the first
+    // order enough while hi is below 2^31 (lo^2 / 2 under 2^-68). Beyond, the
+    // turn takes the sine and cosine of lo.
     long double sine, cosine;
     RealSinCos(expIm.hi, sine, cosine);
-    const long double turnedCosine = cosine - sine * expIm.lo;
-    const long double turnedSine = sine + cosine * expIm.lo;
+    long double turnedCosine = cosine - sine * expIm.lo;
+    long double turnedSine = sine + cosine * expIm.lo;
+    if (std::fabs(expIm.hi) >= 0x1p31L) {
+        long double lowSine, lowCosine;
+        RealSinCos(expIm.lo, lowSine, lowCosine);
+        turnedCosine = cosine * lowCosine - sine * lowSine;
+        turnedSine = sine * lowCosine + cosine * lowSine;
+    }
     long double first = RealExp(expRe.hi);
     long double second = 1;
     if (expRe.hi > kExpMayOverflow) {
@@ -333,7 +317,7 @@ void PowerByLogarithm(TComplex& self, const TComplex& z) {
     const long double expIm = ln * b + a * phi;
     if (NeedsCarriedExponent(expRe, expIm, a, b)) [[unlikely]] {
         long double powerRe, powerIm;
-        PowerWithCarriedExponent(re, im, ln, phi, a, b, powerRe, powerIm);
+        PowerWithCarriedExponent(re, im, a, b, powerRe, powerIm);
         self.SetValue(powerRe, powerIm);
         fpfault::Check();
         return;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "complex/FpFault.h"
@@ -65,6 +66,7 @@ QuadComplex Quotient(QuadComplex z, QuadComplex w) {
     return scaled(z) / scaled(w);
 }
 QuadComplex Zero(QuadComplex, QuadComplex) { return Make(0, 0); }
+QuadComplex Pow(QuadComplex z, QuadComplex w) { return cexpq(w * clogq(z)); }
 QuadComplex Same(QuadComplex z, QuadComplex) { return z; }
 
 class RangeEndsTest : public ::testing::TestWithParam<RangeRow> {};
@@ -107,7 +109,40 @@ const RangeRow kRangeRows[] = {
     {"underflowing_power_of_minus1", Power, {-1, 0.0L}, {0, 6e4931L}, Zero},
     {"overflowing_power_near_the_unit_circle", Power, {1e-25L, 1}, {6e4931L, 0}, nullptr},
     {"first_power_of_largest_parts", Power, {1.18e4932L, 1.18e4932L}, {1, 0}, Same},
+    // Exponents that multiply the logarithm's last bits by 1e10 and more.
+    {"below_one_to_1e10", Power, {0.999999L, 0}, {1e10L, 0}, Pow},
+    {"above_one_to_minus_1e10", Power, {1.000001L, 0}, {-1e10L, 0}, Pow},
+    {"near_one_complex_to_1e15", Power, {1, 1e-10L}, {1e15L, 0}, Pow},
+    {"near_i_to_1e12", Power, {1e-9L, -1.00000000001L}, {1e12L, 0}, Pow},
+    {"near_minus1_to_imaginary_1e4", Power, {-1.001L, 1e-7L}, {0.5L, 1e4L}, Pow},
 };
+
+// Bases near 1 and near the axes to real exponents up to 1e15: normwise within
+// 4 ulps of the 113-bit power.
+TEST(HugeExponentTest, PowerWithinFourUlps) {
+    std::mt19937_64 random(1026);
+    std::uniform_real_distribution<long double> offset(-1e-6L, 1e-6L);
+    std::uniform_real_distribution<long double> logExponent(3, 15);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const long double small = offset(random) * 1e-4L;
+        const long double near = 1 + offset(random);
+        const TComplex base = trial % 3 == 0   ? TComplex(near, small)
+                              : trial % 3 == 1 ? TComplex(small, -near)
+                                               : TComplex(-near, small);
+        const long double exponent = std::pow(10.0L, logExponent(random)) / 7;
+        TComplex z = base;
+        try {
+            z.Power(TComplex(exponent, 0));
+        } catch (const EMathFault&) {
+            continue;  // beyond the range either way: checked by the rows above
+        }
+        const QuadComplex want = Pow(Make(base.Re, base.Im), Make(exponent, 0));
+        const Quad modulus = cabsq(want);
+        if (modulus < 0x1p-16380Q || modulus > 0x1p16380Q) continue;
+        SCOPED_TRACE(Hex(base.Re) + " + " + Hex(base.Im) + "i to " + Hex(exponent));
+        EXPECT_LE(static_cast<long double>(cabsq(Make(z.Re, z.Im) - want) / modulus), 0x1p-62L);
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Operations, RangeEndsTest, ::testing::ValuesIn(kRangeRows),
                          [](const auto& row) { return std::string(row.param.name); });
