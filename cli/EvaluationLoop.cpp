@@ -24,6 +24,15 @@ bool TEvaluationLoop::Evaluate(std::string_view text) {
         AppendTsvLine(output_.Text(), display_, codec_, hex_);
     else
         AppendDisplayLines(output_.Text(), display_, codec_);
+    // Without --tsv a value taken on a branch cut is followed by a note line.
+    if (!tsv_ && display_.hasResult) {
+        const std::string& note = parser_.BranchCutNote();
+        if (!note.empty()) {
+            output_.Text().append("Note: ");
+            codec_.AppendEncoded(output_.Text(), note);
+            output_.Text().push_back('\n');
+        }
+    }
     // Without --tsv a failure is followed by where it lies and a hint.
     if (!tsv_ && !display_.hasResult)
         AppendErrorLines(output_.Text(), latin1_, ErrorReportFor(parser_, display_, latin1_),

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "component/BranchCutNote.h"
 #include "parser/Compiler.h"
 #include "parser/Evaluator.h"
 #include "parser/FaultLocator.h"
@@ -51,6 +52,7 @@ TFreeOstrelin::~TFreeOstrelin() = default;
 void TFreeOstrelin::SetExpression(const std::string& text) {
     outOfMemory_ = false;
     report_.reset();
+    cutNote_.reset();
     try {
         expression_ = text;
         status_ = Parse();
@@ -68,6 +70,7 @@ void TFreeOstrelin::SetExpression(const std::string& text) {
 
 const TComplex& TFreeOstrelin::GetValue() {
     report_.reset();
+    cutNote_.reset();
     try {
         status_ = Evaluate();
     } catch (...) {
@@ -143,6 +146,18 @@ std::uint8_t TFreeOstrelin::Evaluate() {
     }
     status_ = static_cast<std::uint8_t>(status);
     return status_;
+}
+
+const std::string& TFreeOstrelin::BranchCutNote() const noexcept {
+    static const std::string none;
+    if (status_ != errNone || parseStatus_ != errNone) return none;
+    if (cutNote_) return *cutNote_;
+    try {
+        cutNote_ = ::BranchCutNote(*code_, stack_->Size(), unitLetter_, decimalSeparator_);
+    } catch (...) {
+        return none;
+    }
+    return *cutNote_;
 }
 
 const TErrorReport& TFreeOstrelin::Report() const noexcept {

@@ -72,6 +72,13 @@ public:
     int ErrorLength() const noexcept { return Report().length; }
     const std::string& ErrorHint() const noexcept { return Report().hint; }
 
+    // After a run with Status 0: one line saying that a value of the run was
+    // taken on a branch cut, which side and why, and the other side's value
+    // (component/BranchCutNote.h); "" when none was, and while Status is not 0.
+    // Worked out on the first query after the run, not while running; never
+    // throws.
+    const std::string& BranchCutNote() const noexcept;
+
 protected:
     // Compiles Expression; sets ParseStatus and returns it. Does not write Status.
     virtual std::uint8_t Parse();
@@ -107,6 +114,7 @@ private:
     char unitLetter_ = 'i';
     char decimalSeparator_ = '.';
     mutable std::optional<TErrorReport> report_;
+    mutable std::optional<std::string> cutNote_;
     std::optional<SharedComplexValuesOwner> sharedValues_;
     std::unique_ptr<TOperandStack> stack_;
     std::unique_ptr<TCodeArray> code_;

@@ -301,6 +301,9 @@ void TForm1::BitBtn1Click() {
         SetValueText(Label12, shownValues_[2]);
         SetValueText(Label13, FromEngineText(display.ArgumentLine()));
     }
+    // A value taken on a branch cut: the note is the result box's tooltip (the
+    // hint line lies under the box while it is shown).
+    GroupBox1->setToolTip(display.hasResult ? FromEngineText(Parser->BranchCutNote()) : QString());
     GroupBox1->setVisible(display.hasResult);
     SetValueText(Label14, FromEngineText(display.message));
     Label14->show();
