@@ -5,13 +5,14 @@
 #include <vector>
 
 // The command line of brevanto-cli:
-//   brevanto-cli [--unit i|j] [--tsv] [--line-buffered] [--] [EXPRESSION ...]
+//   brevanto-cli [--unit i|j] [--tsv] [--all] [--line-buffered] [--] [EXPRESSION ...]
 //   brevanto-cli --help | --version
 // Arguments that begin with "--" are options, wherever they stand, until a lone
 // "--"; every other argument is an expression, so "-3" and "-i" need no "--".
 struct TCommandLine {
     char unit = 'i';                            // letter of the imaginary unit
     bool tsv = false;                           // one tab-separated line per expression
+    bool all = false;                           // list every value of a multivalued result
     bool lineBuffered = false;                  // write each result as soon as it is computed
     bool help = false;                          // --help: print the usage and exit 0
     bool version = false;                       // --version: print name and version, exit 0
@@ -20,7 +21,7 @@ struct TCommandLine {
 
 // The one-line usage text (without a line end).
 inline constexpr std::string_view kUsageLine =
-    "usage: brevanto-cli [--unit i|j] [--tsv] [--line-buffered] [--] [EXPRESSION ...]";
+    "usage: brevanto-cli [--unit i|j] [--tsv] [--all] [--line-buffered] [--] [EXPRESSION ...]";
 
 // The text that --help prints: the usage line and what the options do.
 std::string_view HelpText() noexcept;

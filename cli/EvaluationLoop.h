@@ -31,6 +31,7 @@ public:
 
 private:
     bool tsv_;
+    bool all_;
     bool flushEachLine_;
     TTextCodec codec_;
     THexFloatFormatter hex_;

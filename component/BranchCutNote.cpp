@@ -1,12 +1,10 @@
 #include "component/BranchCutNote.h"
 
-#include <array>
 #include <cmath>
 
 #include "complex/FpFault.h"
 #include "component/NumberText.h"
-#include "parser/FunctionOperations.h"
-#include "parser/OperatorOperations.h"
+#include "component/RunReplay.h"
 
 namespace {
 
@@ -15,8 +13,7 @@ enum class TCutAxis { None, Real, Imaginary };
 // The function codes of FunctionNames that have a cut.
 constexpr int kLn = 3, kArcSin = 5, kArcCos = 6, kArcTan = 7, kArTanh = 8, kArSinh = 11,
               kArCosh = 12, kArcCot = 19, kArCoth = 20, kSqrt = 25;
-// Stands for the power operator below.
-constexpr int kPower = 0;
+constexpr int kPower = kReplayPower;
 
 struct TCut {
     TCutAxis axis = TCutAxis::None;
@@ -197,49 +194,18 @@ bool IsRealInteger(const TComplex& w) noexcept { return w.Im == 0 && std::nearby
 
 std::string BranchCutNote(const TCodeArray& Code, int slots, char unitLetter,
                           char decimalSeparator) noexcept {
+    std::string note;
     try {
-        std::array<TComplex, MaxCode> stack;
-        int top = -1;
-        for (int position = 1; position <= MaxCode; ++position) {
-            const TCodeItem& item = Code.Item(position);
-            if (item.Kind == ckEnd) break;
-            if (item.Kind == ckOperand) {
-                if (top + 1 >= slots || top + 1 >= MaxCode) return "";
-                stack[static_cast<std::size_t>(++top)].CopyFrom(item.Operand);
-            } else if (item.Kind == ckOperator) {
-                const int needed = OperandsOf(item.OpCode);
-                if (top + 1 < needed) return "";
-                if (needed == 0) continue;
-                TComplex& upper = stack[static_cast<std::size_t>(top)];
-                if (needed == 1) {
-                    ApplyUnary(item.OpCode, upper);
-                    continue;
-                }
-                TComplex& lower = stack[static_cast<std::size_t>(top - 1)];
-                if (item.OpCode == opPow && !IsRealInteger(upper)) {
-                    const TCut cut = CutAt(kPower, lower);
-                    if (cut.axis != TCutAxis::None) {
-                        std::string note =
-                            Describe(kPower, cut, lower, upper, unitLetter, decimalSeparator);
-                        if (!note.empty()) return note;
-                    }
-                }
-                ApplyOperator(item.OpCode, lower, upper);
-                --top;
-            } else if (item.Kind == ckFunction) {
-                if (!NamesOperation(item.OpCode) || top < 0) return "";
-                TComplex& upper = stack[static_cast<std::size_t>(top)];
-                const TCut cut = CutAt(item.OpCode, upper);
-                if (cut.axis != TCutAxis::None) {
-                    std::string note =
-                        Describe(item.OpCode, cut, upper, upper, unitLetter, decimalSeparator);
-                    if (!note.empty()) return note;
-                }
-                ApplyFunction(item.OpCode, upper);
-            }
-        }
+        ReplayRun(Code, slots, [&](int code, const TComplex& z, const TComplex& w) {
+            if (code == kReplayOtherOperator || (code == kPower && IsRealInteger(w))) return false;
+            const TCut cut = CutAt(code, z);
+            if (cut.axis == TCutAxis::None) return false;
+            note = Describe(code, cut, z, w, unitLetter, decimalSeparator);
+            return !note.empty();
+        });
     } catch (...) {
         fpfault::Clear();
+        note.clear();
     }
-    return "";
+    return note;
 }

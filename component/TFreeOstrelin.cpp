@@ -148,6 +148,11 @@ std::uint8_t TFreeOstrelin::Evaluate() {
     return status_;
 }
 
+std::vector<TLabelledValue> TFreeOstrelin::AllValues() const noexcept {
+    if (status_ != errNone || parseStatus_ != errNone) return {};
+    return ::AllValues(*code_, stack_->Size());
+}
+
 const std::string& TFreeOstrelin::BranchCutNote() const noexcept {
     static const std::string none;
     if (status_ != errNone || parseStatus_ != errNone) return none;

@@ -4,9 +4,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "complex/SharedValues.h"
 #include "complex/TComplex.h"
+#include "component/AllValues.h"
 #include "component/ErrorReport.h"
 #include "parser/CodeArray.h"
 #include "parser/OperandStack.h"
@@ -78,6 +80,11 @@ public:
     // Worked out on the first query after the run, not while running; never
     // throws.
     const std::string& BranchCutNote() const noexcept;
+
+    // After a run with Status 0: the values of the run's outermost operation
+    // when it is multivalued, principal value first (component/AllValues.h);
+    // empty otherwise. Worked out on each call; never throws.
+    std::vector<TLabelledValue> AllValues() const noexcept;
 
 protected:
     // Compiles Expression; sets ParseStatus and returns it. Does not write Status.
