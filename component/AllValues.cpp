@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kLn = 3, kArcSin = 5, kArcCos = 6, kArcTan = 7, kArTanh = 8, kArSinh = 11,
-              kArCosh = 12, kArcCot = 19, kArCoth = 20, kSqrt = 25;
 constexpr int kLargestRootDegree = 64;
 
 // n where w is exactly 1/n rounded for an integer n in 2..64, else 0.
@@ -124,32 +122,32 @@ std::vector<TLabelledValue> AllValues(const TCodeArray& Code, int slots) noexcep
                 if (const int n = RootDegree(exponent); n != 0)
                     Roots(argument, principal, n, values);
                 break;
-            case kSqrt:
+            case kFunctionSqrt:
                 Roots(argument, principal, 2, values);
                 break;
-            case kLn:
+            case kFunctionLn:
                 Family(principal, true, twoPi, false, "", values);
                 break;
-            case kArcSin:
+            case kFunctionArcSin:
                 Family(principal, false, kPi, true, "", values);
                 break;
-            case kArcCos:
+            case kFunctionArcCos:
                 Family(principal, false, twoPi, false, "+", values);
                 Family({-principal.Re, -principal.Im}, false, twoPi, false, "-", values);
                 break;
-            case kArcTan:
-            case kArcCot:
+            case kFunctionArcTan:
+            case kFunctionArcCot:
                 Family(principal, false, kPi, false, "", values);
                 break;
-            case kArSinh:
+            case kFunctionArSinh:
                 Family(principal, true, kPi, true, "", values);
                 break;
-            case kArCosh:
+            case kFunctionArCosh:
                 Family(principal, true, twoPi, false, "+", values);
                 Family({-principal.Re, -principal.Im}, true, twoPi, false, "-", values);
                 break;
-            case kArTanh:
-            case kArCoth:
+            case kFunctionArTanh:
+            case kFunctionArCoth:
                 Family(principal, true, kPi, false, "", values);
                 break;
             default:

@@ -10,9 +10,6 @@ namespace {
 
 enum class TCutAxis { None, Real, Imaginary };
 
-// The function codes of FunctionNames that have a cut.
-constexpr int kLn = 3, kArcSin = 5, kArcCos = 6, kArcTan = 7, kArTanh = 8, kArSinh = 11,
-              kArCosh = 12, kArcCot = 19, kArCoth = 20, kSqrt = 25;
 constexpr int kPower = kReplayPower;
 
 struct TCut {
@@ -30,41 +27,41 @@ TCut CutAt(int function, const TComplex& z) noexcept {
     const long double re = std::fabs(z.Re);
     const long double im = std::fabs(z.Im);
     switch (function) {
-        case kLn:
+        case kFunctionLn:
             if (onReal && z.Re < 0) return {TCutAxis::Real, "ln", "along the negative real axis"};
             break;
-        case kSqrt:
+        case kFunctionSqrt:
             if (onReal && z.Re < 0) return {TCutAxis::Real, "sqrt", "along the negative real axis"};
             break;
         case kPower:
             if (onReal && z.Re < 0)
                 return {TCutAxis::Real, "^", "along the negative real axis of the base"};
             break;
-        case kArcSin:
-        case kArcCos:
-        case kArTanh:
+        case kFunctionArcSin:
+        case kFunctionArcCos:
+        case kFunctionArTanh:
             if (onReal && re > 1)
                 return {TCutAxis::Real,
-                        function == kArcSin   ? "arcsin"
-                        : function == kArcCos ? "arccos"
-                                              : "artanh",
+                        function == kFunctionArcSin   ? "arcsin"
+                        : function == kFunctionArcCos ? "arccos"
+                                                      : "artanh",
                         "along the real axis beyond -1 and 1"};
             break;
-        case kArCoth:
+        case kFunctionArCoth:
             if (onReal && re < 1)
                 return {TCutAxis::Real, "arcoth", "along the real axis between -1 and 1"};
             break;
-        case kArCosh:
+        case kFunctionArCosh:
             if (onReal && z.Re < 1)
                 return {TCutAxis::Real, "arcosh", "along the real axis below 1"};
             break;
-        case kArSinh:
-        case kArcTan:
+        case kFunctionArSinh:
+        case kFunctionArcTan:
             if (onImaginary && im > 1)
-                return {TCutAxis::Imaginary, function == kArSinh ? "arsinh" : "arctan",
+                return {TCutAxis::Imaginary, function == kFunctionArSinh ? "arsinh" : "arctan",
                         "along the imaginary axis beyond -i and i"};
             break;
-        case kArcCot:
+        case kFunctionArcCot:
             if (onImaginary && im < 1)
                 return {TCutAxis::Imaginary, "arccot", "along the imaginary axis between -i and i"};
             break;

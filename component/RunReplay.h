@@ -9,9 +9,13 @@
 #include "parser/OperatorOperations.h"
 
 // The step code that ReplayRun passes for a power, and for every other
-// operator; functions pass their function code (1 and up).
+// operator; functions pass their function code (1 and up, in the order of
+// FunctionNames), those of the multivalued ones named here.
 inline constexpr int kReplayPower = 0;
 inline constexpr int kReplayOtherOperator = -1;
+inline constexpr int kFunctionLn = 3, kFunctionArcSin = 5, kFunctionArcCos = 6, kFunctionArcTan = 7,
+                     kFunctionArTanh = 8, kFunctionArSinh = 11, kFunctionArCosh = 12,
+                     kFunctionArcCot = 19, kFunctionArCoth = 20, kFunctionSqrt = 25;
 
 // Runs `Code` again as the evaluator does with `slots` stack slots, on a stack
 // of its own, and calls step(code, argument, exponent) before each function

@@ -19,15 +19,6 @@
 
 namespace {
 
-using QuadComplex = __complex128;
-
-QuadComplex Make(Quad re, Quad im) {
-    QuadComplex z;
-    __real__ z = re;
-    __imag__ z = im;
-    return z;
-}
-
 struct ExactRow {
     const char* name;
     TComplex base;

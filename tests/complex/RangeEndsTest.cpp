@@ -20,15 +20,6 @@
 
 namespace {
 
-using QuadComplex = __complex128;
-
-QuadComplex Make(Quad re, Quad im) {
-    QuadComplex z;
-    __real__ z = re;
-    __imag__ z = im;
-    return z;
-}
-
 constexpr long double kLeastDenormal = 0x1p-16445L;
 
 struct RangeRow {

@@ -11,22 +11,9 @@
 #include <string>
 
 #include "component/TFreeOstrelin.h"
-
-extern "C" {
-#include <quadmath.h>
-}
+#include "tests/complex/QuadReference.h"
 
 namespace {
-
-using Quad = __float128;
-using QuadComplex = __complex128;
-
-QuadComplex Make(Quad re, Quad im) {
-    QuadComplex z;
-    __real__ z = re;
-    __imag__ z = im;
-    return z;
-}
 
 QuadComplex Of(const TComplex& z) { return Make(z.Re, z.Im); }
 
