@@ -1,7 +1,8 @@
 #include "cli/CommandLine.h"
 
 std::string_view HelpText() noexcept {
-    return "usage: brevanto-cli [--unit i|j] [--tsv] [--line-buffered] [--load FILE] [--no-prompt] "
+    return "usage: brevanto-cli [--unit i|j] [--tsv] [--all] [--line-buffered] [--load FILE] "
+           "[--no-prompt] "
            "[--] [EXPRESSION ...]\n"
            "Evaluates complex expressions such as sin(3i+4): each EXPRESSION in turn,\n"
            "or else each line of standard input (lines end at LF, CR LF or a lone CR;\n"
@@ -14,6 +15,9 @@ std::string_view HelpText() noexcept {
            "  --tsv            one tab-separated line per expression: 0, Re, Im, r, phi\n"
            "                   in radians, phi in degrees, then Re and Im as hex floats;\n"
            "                   or the status and its message\n"
+           "  --all            after a result whose outermost operation has several\n"
+           "                   values (roots, ln, inverse functions), list them all,\n"
+           "                   each labelled by its branch k (not with --tsv)\n"
            "  --line-buffered  write each result as soon as it is computed (for use as\n"
            "                   a co-process over pipes); without it, results go out in\n"
            "                   large blocks unless standard input or output is a terminal\n"
@@ -51,6 +55,8 @@ std::string ParseCommandLine(int argc, const char* const* argv, TCommandLine& li
             optionsEnded = true;
         } else if (arg == "--tsv") {
             line.tsv = true;
+        } else if (arg == "--all") {
+            line.all = true;
         } else if (arg == "--line-buffered") {
             line.lineBuffered = true;
         } else if (arg == "--no-prompt") {

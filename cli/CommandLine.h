@@ -5,7 +5,7 @@
 #include <vector>
 
 // The command line of brevanto-cli:
-//   brevanto-cli [--unit i|j] [--tsv] [--line-buffered] [--load FILE] [--no-prompt] [--]
+//   brevanto-cli [--unit i|j] [--tsv] [--all] [--line-buffered] [--load FILE] [--no-prompt] [--]
 //                [EXPRESSION ...]
 //   brevanto-cli --help | --version
 // Arguments that begin with "--" are options, wherever they stand, until a lone
@@ -13,6 +13,7 @@
 struct TCommandLine {
     char unit = 'i';                            // letter of the imaginary unit
     bool tsv = false;                           // one tab-separated line per expression
+    bool all = false;                           // list every value of a multivalued result
     bool lineBuffered = false;                  // write each result as soon as it is computed
     bool noPrompt = false;                      // at a terminal too, read lines as from a pipe
     bool help = false;                          // --help: print the usage and exit 0
@@ -23,7 +24,8 @@ struct TCommandLine {
 
 // The one-line usage text (without a line end).
 inline constexpr std::string_view kUsageLine =
-    "usage: brevanto-cli [--unit i|j] [--tsv] [--line-buffered] [--load FILE] [--no-prompt] [--] "
+    "usage: brevanto-cli [--unit i|j] [--tsv] [--all] [--line-buffered] [--load FILE] "
+    "[--no-prompt] [--] "
     "[EXPRESSION ...]";
 
 // The text that --help prints: the usage line and what the options do.

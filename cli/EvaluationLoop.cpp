@@ -1,12 +1,19 @@
 #include "cli/EvaluationLoop.h"
 
+#include <cmath>
+
 #include "cli/ResultWriter.h"
 #include "component/DefinitionsFile.h"
+#include "component/NumberText.h"
 #include "parser/ProcessState.h"
 
 TEvaluationLoop::TEvaluationLoop(const TCommandLine& line, TTextCodec codec, TOutputBuffer& output,
                                  bool flushEachLine)
-    : tsv_(line.tsv), flushEachLine_(flushEachLine), codec_(codec), output_(output) {
+    : tsv_(line.tsv),
+      all_(line.all),
+      flushEachLine_(flushEachLine),
+      codec_(codec),
+      output_(output) {
     ImagUnitChar = line.unit;
 }
 
@@ -47,6 +54,29 @@ bool TEvaluationLoop::Evaluate(std::string_view text) {
         AppendTsvLine(output_.Text(), display_, codec_, hex_);
     else
         AppendDisplayLines(output_.Text(), display_, codec_, markup_);
+    // Without --tsv a value taken on a branch cut is followed by a note line.
+    if (!tsv_ && display_.hasResult) {
+        const std::string& note = parser_.BranchCutNote();
+        if (!note.empty()) {
+            output_.Text().append("Note: ");
+            codec_.AppendEncoded(output_.Text(), note);
+            output_.Text().push_back('\n');
+        }
+    }
+    // --all: the values of a multivalued result, one line each.
+    if (!tsv_ && all_ && display_.hasResult) {
+        for (const TLabelledValue& value : parser_.AllValues()) {
+            std::string& out = output_.Text();
+            out.append("  ");
+            out.append(value.label);
+            out.append(": ");
+            codec_.AppendEncoded(out, NumberText(value.value.Re));
+            out.append(std::signbit(value.value.Im) ? " - " : " + ");
+            codec_.AppendEncoded(out, NumberText(std::fabs(value.value.Im)));
+            out.push_back(ImagUnitChar);
+            out.push_back('\n');
+        }
+    }
     // Without --tsv a failure is followed by where it lies and a hint.
     if (!tsv_ && !display_.hasResult)
         AppendErrorLines(output_.Text(), latin1_, ErrorReportFor(parser_, display_, latin1_),

@@ -43,6 +43,7 @@ private:
     void AppendFunctionLine();
 
     bool tsv_;
+    bool all_;
     bool flushEachLine_;
     TTextCodec codec_;
     THexFloatFormatter hex_;

@@ -128,7 +128,10 @@ void TComplex::Tan() {
         // its sign, the imaginary part the sign of y.
         long double sine, cosine;
         RealSinCos(x, sine, cosine);
-        re = ((sine * cosine) * 4) * RealExp(magnitudeY * -2);
+        // Beyond |y| 12000 the exponential is 0 anyway, and -2|y| itself would
+        // overflow from |y| 2^16383 on (tan(1e4932i) is i).
+        const long double clipped = magnitudeY < 12000 ? magnitudeY : 12000.0L;
+        re = ((sine * cosine) * 4) * RealExp(clipped * -2);
         im = y < 0 ? -1.0L : 1.0L;
     } else {
         // Near the real axis cos(2x) + cosh(2y) cancels next to the poles and

@@ -67,13 +67,30 @@ inline long double ScaleFor(long double larger) noexcept {
 }
 
 // (re + i im) / (zRe + i zIm) as Divide computes it: the product with
-// ReciprocalParts' reciprocal of the divisor, in Multiply's step order. Every
-// part is read before any result is written.
+// ReciprocalParts' reciprocal of the divisor, in Multiply's step order. Where
+// the divisor lies outside the square-safe range its reciprocal is taken of the
+// scaled divisor and the product scaled back last, so that a reciprocal beyond
+// the range (a divisor below about 8.4e-4933) or a denormal one (a divisor
+// near the top) costs nothing where the quotient fits: 1e-4940 / 1e-4940 is 1.
+// The bits are those of the plain steps wherever those had room. Every part is
+// read before any result is written.
 [[gnu::always_inline]] inline void QuotientParts(long double re, long double im, long double zRe,
                                                  long double zIm, long double& outRe,
                                                  long double& outIm) noexcept {
+    const long double larger = Larger(zRe, zIm);
+    long double scale = 1;
+    if (!(larger >= kSquareSafeLow * 2 && larger < kSquareSafeHigh / 2)) [[unlikely]] {
+        // A zero divisor keeps its parts and faults in ReciprocalParts: 0 / 0.
+        if (larger != 0) scale = ScaleFor(larger);
+        zRe = zRe * scale;
+        zIm = zIm * scale;
+    }
     long double sr, si;
     ReciprocalParts(zRe, zIm, sr, si);
     outRe = re * sr - im * si;
     outIm = re * si + im * sr;
+    if (scale != 1) [[unlikely]] {
+        outRe = outRe * scale;
+        outIm = outIm * scale;
+    }
 }

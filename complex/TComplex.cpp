@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "complex/AccurateKernels.h"
+#include "complex/CarriedLogarithm.h"
+#include "complex/ComplexIntegerPower.h"
 #include "complex/ErrorFreeSteps.h"
 #include "complex/ExtendedConstants.h"
 #include "complex/FpFault.h"
@@ -11,6 +13,7 @@
 #include "complex/QuotientKernels.h"
 #include "complex/RealFunctions.h"
 #include "complex/SharedValues.h"
+#include "complex/SinCosPi.h"
 
 // Every step below is one rounded extended operation, in the order written; the
 // order is part of the result (see Reciprocal) and must not be rearranged.
@@ -43,11 +46,35 @@ inline long double Modulus(long double re, long double im) noexcept {
     return RealSqrt(a * a + b * b) * unscale;
 }
 
+// ln 2 split so that its high part times a binary exponent (at most 15 bits)
+// is exact.
+constexpr long double kLn2High = 0xb.17217f7d1p-4L;
+constexpr long double kLn2Low = 0xc.f79abc9e3b39804p-44L;
+
+// The exponent by which TinyModulus scales.
+constexpr int kTinyModulusExponent = -12000;
+
+// The modulus times 2^12000, for a number whose larger part lies below the
+// square-safe range: there the modulus itself may be denormal and keep only a
+// few bits (that of 3.6e-4951 + 3.6e-4951i has one), its scaled form keeps all.
+inline long double TinyModulus(long double re, long double im) noexcept {
+    const long double a = re * kScaleUp;
+    const long double b = im * kScaleUp;
+    return RealSqrt(a * a + b * b);
+}
+
 // ln of the modulus as ln(Modulus), except where the modulus may exceed the
-// extended range: there ln(|z / 2|) + ln 2.
+// extended range, there ln(|z / 2|) + ln 2, or may be denormal, there ln of
+// TinyModulus less 12000 ln 2.
 inline long double LnOfModulus(long double re, long double im) noexcept {
-    if (Larger(re, im) < kModulusMayOverflow) [[likely]]
+    const long double larger = Larger(re, im);
+    if (larger >= kSquareSafeLow && larger < kModulusMayOverflow) [[likely]]
         return RealLn(Modulus(re, im));
+    if (larger < kSquareSafeLow) {
+        // 0 itself comes here and faults in RealLn (division by zero).
+        constexpr long double kScale = kTinyModulusExponent;
+        return (RealLn(TinyModulus(re, im)) + kScale * kLn2Low) + kScale * kLn2High;
+    }
     return RealLn(Modulus(re * 0.5L, im * 0.5L)) + kLn2;
 }
 
@@ -95,55 +122,39 @@ inline long double LnOfModulusBeside(long double re, long double im, long double
 
 // self ^ Z with Z * ln self carried as rounded values and their errors, for
 // NeedsCarriedExponent's region; the parts go to outRe and outIm.
-void PowerWithCarriedExponent(long double re, long double im, long double ln, long double phi,
-                              long double a, long double b, long double& outRe,
-                              long double& outIm) noexcept {
-    // ln|self| = k ln 2 + ln m with m = |self| / 2^k in [0.707, 1.414): k * kLn2High
-    // is exact (40 bits times at most 15), and ln m is below 0.35, so the pair
-    // (lnHigh, lnLow) carries ln|self| to about 2^-65 absolutely, where ln of
-    // the modulus alone has the error of an ulp of a number up to 11357.
-    // Near the unit circle ln, Power's logarithm, is below 1.04 in magnitude and
-    // right to about 2^-65 already.
-    constexpr long double kLn2High = 0xb.17217f7d1p-4L;
-    constexpr long double kLn2Low = 0xc.f79abc9e3b39804p-44L;
-    const long double larger = Larger(re, im);
-    long double lnHigh = 0;
-    long double lnLow;
-    if (larger >= 0.25L && larger < 2) {
-        lnLow = ln;
-    } else {
-        const bool modulusMayOverflow = larger >= kModulusMayOverflow;
-        const long double modulus =
-            modulusMayOverflow ? Modulus(re * 0.5L, im * 0.5L) : Modulus(re, im);
-        int k = 0;
-        long double m = ::frexpl(modulus, &k);
-        if (modulusMayOverflow) ++k;
-        if (m < 0xb.504f333f9de6484p-4L) {  // sqrt(1/2)
-            m = m * 2;
-            --k;
-        }
-        const long double kk = static_cast<long double>(k);
-        lnHigh = kk * kLn2High;
-        lnLow = kk * kLn2Low + RealLn(m);
-    }
-    // Z * ln self = (a lnHigh + a lnLow - b phi) + i (b lnHigh + b lnLow + a phi),
-    // each part as a rounded sum and its error.
-    const auto carry = [](long double factor1, long double high, long double low,
-                          long double factor2, long double angle) {
-        const ExtendedPair first = TwoProduct(factor1, high);
-        const ExtendedPair second = TwoProduct(factor2, angle);
-        const ExtendedPair sum = TwoSum(first.hi, second.hi);
-        const long double tail = factor1 * low + ((sum.lo + first.lo) + second.lo);
+void PowerWithCarriedExponent(long double re, long double im, long double a, long double b,
+                              long double& outRe, long double& outIm) noexcept {
+    // ln|self| and, near an axis, the angle carried to about 2^-76
+    // (complex/CarriedLogarithm.h): their errors are multiplied by Z.
+    const ExtendedPair ln = LnOfModulusPair(re, im);
+    const ExtendedPair phi = ArgumentPair(re, im);
+    // Z * ln self = (a ln - b phi) + i (b ln + a phi), each part as a rounded sum
+    // and its error.
+    const auto carry = [](long double factor1, const ExtendedPair& first, long double factor2,
+                          const ExtendedPair& second) {
+        const ExtendedPair product1 = TwoProduct(factor1, first.hi);
+        const ExtendedPair product2 = TwoProduct(factor2, second.hi);
+        const ExtendedPair sum = TwoSum(product1.hi, product2.hi);
+        const long double tail =
+            (factor1 * first.lo + factor2 * second.lo) + ((sum.lo + product1.lo) + product2.lo);
         return TwoSum(sum.hi, tail);
     };
-    const ExtendedPair expRe = carry(a, lnHigh, lnLow, -b, phi);
-    const ExtendedPair expIm = carry(b, lnHigh, lnLow, a, phi);
+    const ExtendedPair expRe = carry(a, ln, -b, phi);
+    const ExtendedPair expIm = carry(b, ln, a, phi);
     // e^(hi + lo) = e^hi (1 + lo), and the angle's low part turns the sine and
-    // cosine of its high part to first order; lo is below an ulp of hi.
+    // cosine of its high part; lo is below an ulp of hi, which makes the first
+    // order enough while hi is below 2^31 (lo^2 / 2 under 2^-68). Beyond, the
+    // turn takes the sine and cosine of lo.
     long double sine, cosine;
     RealSinCos(expIm.hi, sine, cosine);
-    const long double turnedCosine = cosine - sine * expIm.lo;
-    const long double turnedSine = sine + cosine * expIm.lo;
+    long double turnedCosine = cosine - sine * expIm.lo;
+    long double turnedSine = sine + cosine * expIm.lo;
+    if (std::fabs(expIm.hi) >= 0x1p31L) {
+        long double lowSine, lowCosine;
+        RealSinCos(expIm.lo, lowSine, lowCosine);
+        turnedCosine = cosine * lowCosine - sine * lowSine;
+        turnedSine = sine * lowCosine + cosine * lowSine;
+    }
     long double first = RealExp(expRe.hi);
     long double second = 1;
     if (expRe.hi > kExpMayOverflow) {
@@ -158,7 +169,25 @@ void PowerWithCarriedExponent(long double re, long double im, long double ln, lo
 
 // ln|self| as Power takes it: the plain logarithm of the modulus, or
 // NaturalLog's near-unit form where that is small.
-inline long double LnForPower(long double re, long double im, long double phi) noexcept {
+//
+// Where NaturalLog's form would fall back to the plain ln 0 beside a large angle
+// (the near-unit value below 2^-62 of phi), an exponent of size exponentSize
+// carries that dropped value into the power's modulus: the near-unit value is
+// kept wherever its product with the exponent reaches 2^-70, so that
+// (1e-25 + i)^6e4931, whose modulus is about 10^(1.3e4881), overflows instead
+// of lying on the unit circle.
+inline long double LnForPower(long double re, long double im, long double phi,
+                              long double exponentSize = 0) noexcept {
+    if (exponentSize > 1) {
+        const long double larger = Larger(re, im);
+        if (larger >= 0.25L && larger < 2) {
+            const long double nearUnit = HalfLog1pOfSquaredModulusMinusOne(re, im);
+            const long double phiMagnitude = std::fabs(phi);
+            if (phiMagnitude >= 0.25L && std::fabs(nearUnit) < phiMagnitude * 0x1p-62L &&
+                std::fabs(nearUnit) * exponentSize >= 0x1p-70L)
+                return nearUnit;
+        }
+    }
     // Near the unit circle the modulus is far below the range's end, where
     // LnOfModulus is RealLn(Modulus) itself. With the squared modulus in
     // [0.64, 1.56] (the modulus in [0.8, 1.249], its logarithm within 0.224 of
@@ -271,12 +300,24 @@ void PowerByLogarithm(TComplex& self, const TComplex& z) {
     // Near the unit circle the plain ln|self| keeps only its absolute accuracy;
     // where it is small, so that a part of the power may follow its digits (the
     // imaginary part of z^i is about ln|z|), NaturalLog's near-unit form is used.
-    const long double ln = LnForPower(re, im, phi);
+    const long double ln = LnForPower(re, im, phi, std::fabs(a) + std::fabs(b));
+    // From an exponent part of 2^16000 on, Z * ln self may overflow (|ln| is below
+    // 2^14, |phi| below 4). Its real part, scaled down by 2^64, says whether the
+    // power underflows to 0, which it then is (1e-2476^6e4931, (-1)^(6e4931 i));
+    // where it is large and positive the power overflows, and faults below.
+    if (std::fabs(a) > 0x1p16000L || std::fabs(b) > 0x1p16000L) [[unlikely]] {
+        const long double scaledRe = (ln * 0x1p-64L) * a - (b * 0x1p-64L) * phi;
+        if (scaledRe < -0x1p-50L) {
+            self.SetValue(0, 0);
+            fpfault::Check();
+            return;
+        }
+    }
     const long double expRe = ln * a - b * phi;
     const long double expIm = ln * b + a * phi;
     if (NeedsCarriedExponent(expRe, expIm, a, b)) [[unlikely]] {
         long double powerRe, powerIm;
-        PowerWithCarriedExponent(re, im, ln, phi, a, b, powerRe, powerIm);
+        PowerWithCarriedExponent(re, im, a, b, powerRe, powerIm);
         self.SetValue(powerRe, powerIm);
         fpfault::Check();
         return;
@@ -286,6 +327,32 @@ void PowerByLogarithm(TComplex& self, const TComplex& z) {
     self.Exponential();
 }
 
+namespace {
+
+// The angle of a base on an axis other than the positive real one, in units of
+// pi: +-1 on the negative real axis (the sign of a zero imaginary part picks the
+// side, as Argument does), +-1/2 on the imaginary axis. False elsewhere, and for 0.
+inline bool AxisAngleInHalfTurns(long double re, long double im, long double& turns) noexcept {
+    if (im == 0 && re < 0) {
+        turns = std::signbit(im) ? -1.0L : 1.0L;
+        return true;
+    }
+    if (re == 0 && im != 0) {
+        turns = im > 0 ? 0.5L : -0.5L;
+        return true;
+    }
+    return false;
+}
+
+// |base|^a for a base of modulus r on an axis: the power of the positive real r.
+long double AxisModulusPower(long double r, long double a) {
+    TComplex modulus(r, 0.0L);
+    modulus.Power(TComplex(a, 0.0L));
+    return modulus.Re;
+}
+
+}  // namespace
+
 void TComplex::Power(const TComplex& z) {
     const long double a = z.Re;
     const long double b = z.Im;
@@ -293,6 +360,36 @@ void TComplex::Power(const TComplex& z) {
         fpfault::Begin();
         const long double power = IntegerPower(Re, a);
         SetValue(power, ImaginaryZeroOfRealPower(Re, a));
+        return;
+    }
+    // An integral real exponent: repeated squaring, exact where the power is
+    // representable. A positive real base keeps the zero imaginary part of the
+    // logarithmic form, so its powers read as before.
+    if (b == 0 && !std::signbit(b) && ComplexIntegerPowerApplies(Re, Im, a)) {
+        fpfault::Begin();
+        long double re, im;
+        ComplexIntegerPower(Re, Im, a, re, im);
+        if (Im == 0 && !std::signbit(Im) && Re > 0) im = ImaginaryZeroOfRealPower(Re, a);
+        SetValue(re, im);
+        fpfault::Check();
+        return;
+    }
+    // A base on an axis to a real exponent: the angle is an exact multiple of
+    // pi/2, scaled exactly in units of pi, so parts whose exact value is 0 come
+    // out 0 ((-4)^0.5 is 0 + 2i, (-1)^1e19 is 1).
+    long double turns = 0;
+    if (b == 0 && a != 0 && AxisAngleInHalfTurns(Re, Im, turns)) {
+        // The principal square root, whose root is correctly rounded on an axis.
+        if (a == 0.5L) {
+            SquareRoot();
+            return;
+        }
+        fpfault::Begin();
+        const long double modulus = AxisModulusPower(Re == 0 ? std::fabs(Im) : std::fabs(Re), a);
+        long double sine, cosine;
+        SinCosPi(a * turns, sine, cosine);
+        SetValue(cosine * modulus, sine * modulus);
+        fpfault::Check();
         return;
     }
     PowerByLogarithm(*this, z);
@@ -330,16 +427,38 @@ void TComplex::NaturalLog() {
 }
 
 void TComplex::SquareRoot() {
-    // On the negative real axis the real part is cos(pi/2 as rounded) times the
-    // root, about -5e-20 times it, not 0; the sign of a zero Im picks the half plane.
+    // The sign of a zero Im picks the half plane on the negative real axis.
     fpfault::Begin();
     const long double re = Re;
     const long double im = Im;
     // Near the top of the range the modulus itself may exceed it, its root never
     // does: take the modulus of self / 4 and double the root (both exact).
-    const long double root = Larger(re, im) < kModulusMayOverflow
+    // Near the bottom the modulus may be denormal: take the root of the modulus
+    // times 2^12000 and halve it 6000 times (exact, the root is normal).
+    const long double larger = Larger(re, im);
+    const long double root = larger < kSquareSafeLow ? RealSqrt(TinyModulus(re, im)) * 0x1p-6000L
+                             : larger < kModulusMayOverflow
                                  ? RealSqrt(Modulus(re, im))
                                  : RealSqrt(Modulus(re * 0.25L, im * 0.25L)) * 2;
+    // On an axis the half angle is an exact multiple of pi/4: the root of the
+    // one nonzero part directly, with an exact zero where the half angle is
+    // +-pi/2 (sqrt(-4 + 0i) is 0 + 2i, sqrt(-4 - 0i) is 0 - 2i) and equal parts
+    // where it is +-pi/4.
+    if (im == 0 && re < 0) {
+        SetValue(0.0L, std::copysign(RealSqrt(-re), im));
+        fpfault::Check();
+        return;
+    }
+    if (re == 0 && im != 0) {
+        // sqrt(|im| / 2), halving after the root where halving first would lose
+        // a bit of a denormal.
+        const long double magnitude = std::fabs(im);
+        const long double part =
+            magnitude < 1 ? RealSqrt(magnitude * 2) * 0.5L : RealSqrt(magnitude * 0.5L);
+        SetValue(part, std::copysign(part, im));
+        fpfault::Check();
+        return;
+    }
     const long double phi = Argument() / 2;
     SetPolar(root, phi);
     // Within 45 degrees of the negative real axis cos(phi) is a cosine near its

@@ -53,9 +53,11 @@ public:
     // Both parts of the product are computed before either is stored.
     void Multiply(const TComplex& z);
     // Self times the reciprocal of Z; Z may be self or ComplexScratch, which
-    // Divide leaves as it was. Faults as Reciprocal of Z, then as Multiply (so a
-    // quotient whose reciprocal of Z lies beyond the extended range faults even
-    // when the quotient itself would not, which needs a Z below about 8.4e-4933).
+    // Divide leaves as it was. Where Z lies outside the square-safe range the
+    // reciprocal is that of Z scaled by a power of two and the product is
+    // scaled back, so a quotient that fits never faults (1e-4940 / 1e-4940 is
+    // 1): invalid operation for a zero Z, overflow where a part of the quotient
+    // exceeds the range.
     void Divide(const TComplex& z);
     // exp(Z * ln self), the principal value, with ln self as NaturalLog forms
     // it. Where a part of Z * ln self reaches 2 in magnitude (its rounding would
@@ -64,12 +66,25 @@ public:
     // digits up to |z| of 1e4900; the angle of self enters with its own rounding,
     // so the error grows with |Z| (about |Z| ulps). The base 0 gives 0 + 0i for
     // every exponent; other bases fault only when a part of the value exceeds
-    // the range or Z * ln self overflows. A positive real base (imaginary part
-    // +0) to an integral real exponent (imaginary part +0) up to 1024 in
-    // magnitude, with the power inside [2^-16000, 2^16000], is instead raised by
-    // repeated squaring (complex/IntegerPower.h): correctly rounded, so exact
-    // where representable (2^-2 is 0.25, 10^20 is 1e20), with the zero
-    // imaginary part the logarithmic method would give.
+    // the range; where Z * ln self would overflow with a real part far below
+    // -11400, the power underflows to 0 + 0i (1e-2476^6e4931). Three kinds of exponent are raised
+    // otherwise, so that parts whose exact value is 0 come out 0:
+    //   - a positive real base (imaginary part +0) to an integral real exponent
+    //     (imaginary part +0) up to 1024 in magnitude, with the power inside
+    //     [2^-16000, 2^16000]: repeated squaring of the real number
+    //     (complex/IntegerPower.h), correctly rounded, so exact where
+    //     representable (2^-2 is 0.25, 10^20 is 1e20), with the zero imaginary
+    //     part the logarithmic method would give;
+    //   - any other base to a nonzero integral real exponent (imaginary part +0)
+    //     up to 2^20 in magnitude: repeated squaring of the complex number
+    //     (complex/ComplexIntegerPower.h), exact while representable (i^2 is
+    //     -1 + 0i, (1 + i)^8 is 16 + 0i, (-2)^3 is -8), never faulting on the
+    //     way when the power itself fits, zero signs as that header says;
+    //   - a base on the negative real or the imaginary axis to a real exponent
+    //     (imaginary part a zero) not handled so: the modulus's power times
+    //     cos + i sin of the exponent times the axis angle in units of pi
+    //     (complex/SinCosPi.h), so (-4)^0.5 is 0 + 2i and (-1)^1e19 is 1; an
+    //     exact zero part is +0.
     void Power(const TComplex& z);
 
     // 1/self: the conjugate divided by the rounded square of the rounded
@@ -89,14 +104,18 @@ public:
     // larger part lies in [0.25, 2): there, near the unit circle, ln of a rounded
     // modulus would lose the digits of a small real part (ln(1 + 1e-10i) has the
     // real part 5e-21), and it is log1p(Re^2 + Im^2 - 1) / 2 from exact squares.
-    // Never overflows (a modulus beyond the range is halved first).
+    // Never overflows (a modulus beyond the range is halved first); a modulus
+    // that would be denormal is taken scaled by 2^12000, so its logarithm keeps
+    // its digits down to the least denormal parts.
     void NaturalLog();
     // sqrt|self| at half the argument, through SetPolar, with the modulus of
     // Absolute. Within 45 degrees of the negative real axis (Re < 0, Im not 0,
     // |Im| <= |Re|) the real part, a cosine near its zero, is instead
-    // Im / (2 * the new Im), which keeps its digits; on the axis itself the
-    // residue of cos(pi/2) stays (sqrt(-4 + 0i) is about -5e-20 + 2i). Never
-    // faults.
+    // Im / (2 * the new Im), which keeps its digits. On an axis the half angle
+    // is an exact multiple of pi/4 and the root is taken from the nonzero part
+    // alone: sqrt(-4 + 0i) is 0 + 2i and sqrt(-4 - 0i) is 0 - 2i (the real part
+    // +0), sqrt(2i) is 1 + 1i exactly. A modulus that would be denormal is taken
+    // scaled, so the root keeps its digits. Never faults.
     void SquareRoot();
     // self^2 from the parts; both computed before either is stored.
     void Square();

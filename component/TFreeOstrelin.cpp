@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "component/BranchCutNote.h"
 #include "component/DefinitionNames.h"
 #include "parser/Compiler.h"
 #include "parser/Evaluator.h"
@@ -53,6 +54,7 @@ TFreeOstrelin::~TFreeOstrelin() = default;
 void TFreeOstrelin::SetExpression(const std::string& text) {
     outOfMemory_ = false;
     report_.reset();
+    cutNote_.reset();
     try {
         expression_ = text;
         status_ = Parse();
@@ -70,6 +72,7 @@ void TFreeOstrelin::SetExpression(const std::string& text) {
 
 const TComplex& TFreeOstrelin::GetValue() {
     report_.reset();
+    cutNote_.reset();
     try {
         status_ = Evaluate();
     } catch (...) {
@@ -190,6 +193,23 @@ std::uint8_t TFreeOstrelin::Evaluate() {
 void TFreeOstrelin::KeepAnswer() noexcept {
     if (status_ == errNone && parseStatus_ == errNone && statementKind_ != TStatementKind::Function)
         definitions_->SetAnswer(stack_->Slot(0));
+}
+
+std::vector<TLabelledValue> TFreeOstrelin::AllValues() const noexcept {
+    if (status_ != errNone || parseStatus_ != errNone) return {};
+    return ::AllValues(*code_, stack_->Size());
+}
+
+const std::string& TFreeOstrelin::BranchCutNote() const noexcept {
+    static const std::string none;
+    if (status_ != errNone || parseStatus_ != errNone) return none;
+    if (cutNote_) return *cutNote_;
+    try {
+        cutNote_ = ::BranchCutNote(*code_, stack_->Size(), unitLetter_, decimalSeparator_);
+    } catch (...) {
+        return none;
+    }
+    return *cutNote_;
 }
 
 const TErrorReport& TFreeOstrelin::Report() const noexcept {

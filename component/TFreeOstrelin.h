@@ -9,6 +9,7 @@
 
 #include "complex/SharedValues.h"
 #include "complex/TComplex.h"
+#include "component/AllValues.h"
 #include "component/DefinitionTable.h"
 #include "component/ErrorReport.h"
 #include "parser/CodeArray.h"
@@ -125,6 +126,18 @@ public:
     int ErrorLength() const noexcept { return Report().length; }
     const std::string& ErrorHint() const noexcept { return Report().hint; }
 
+    // After a run with Status 0: one line saying that a value of the run was
+    // taken on a branch cut, which side and why, and the other side's value
+    // (component/BranchCutNote.h); "" when none was, and while Status is not 0.
+    // Worked out on the first query after the run, not while running; never
+    // throws.
+    const std::string& BranchCutNote() const noexcept;
+
+    // After a run with Status 0: the values of the run's outermost operation
+    // when it is multivalued, principal value first (component/AllValues.h);
+    // empty otherwise. Worked out on each call; never throws.
+    std::vector<TLabelledValue> AllValues() const noexcept;
+
 protected:
     // Compiles Expression; sets ParseStatus and returns it. Does not write Status.
     virtual std::uint8_t Parse();
@@ -180,6 +193,7 @@ private:
     std::string definitionHint_;
     std::vector<TValueBinding> bindings_;
     std::unique_ptr<TDefinitionTable> definitions_;
+    mutable std::optional<std::string> cutNote_;
     std::optional<SharedComplexValuesOwner> sharedValues_;
     std::unique_ptr<TOperandStack> stack_;
     std::unique_ptr<TCodeArray> code_;

@@ -341,6 +341,9 @@ void TForm1::BitBtn1Click() {
         SetAccessibleValue(Label12, shownValues_[2]);
         SetAccessibleValue(Label13, Label13->text());
     }
+    // A value taken on a branch cut: the note is the result box's tooltip (the
+    // hint line lies under the box while it is shown).
+    GroupBox1->setToolTip(display.hasResult ? FromEngineText(Parser->BranchCutNote()) : QString());
     GroupBox1->setVisible(display.hasResult);
     // Announced once visible: events of hidden widgets do not reach screen readers.
     if (display.hasResult) AnnounceResult(GroupBox1, {Label10, Label11, Label12, Label13});

@@ -49,6 +49,35 @@ const CliCase kCases[] = {
      "",
      1,
      "Wrong parentheses\n  (1\n  ^\n  '(' is never closed: add ')'\n" + kSinLines},
+    {"BranchCutNoteAfterTheLines",
+     {"ln(-1)"},
+     "",
+     0,
+     "Re = 0\n"
+     "Im = -3.14159265358979\n"
+     "r = 3.14159265358979\n"
+     "phi = -1.5707963267949 = -90\xC2\xB0\n"
+     "Note: -1 - 0i lies on the cut of ln along the negative real axis; the side below the "
+     "axis was taken (imaginary part -0). From above: 0 + 3.14159265358979i, with the "
+     "imaginary part +0 (type ln(-1+0i)).\n"},
+    {"TsvWithoutNote",
+     {"--tsv", "ln(-1)"},
+     "",
+     0,
+     "0\t0\t-3.14159265358979\t3.14159265358979\t-1.5707963267949\t-90\t0x0p+0\t-0xc."
+     "90fdaa22168c235p-2\n"},
+    {"AllValuesAfterTheNote",
+     {"--all", "(0-8)^(1/3)", "ln(2)+1"},
+     "",
+     0,
+     "Re = 1\nIm = 1.73205080756888\nr = 2\nphi = 1.0471975511966 = 60\xC2\xB0\n"
+     "Note: -8 + 0i lies on the cut of ^ along the negative real axis of the base; the side "
+     "above the axis was taken (imaginary part +0). From below: 1 - 1.73205080756888i, with "
+     "the imaginary part -0.\n"
+     "  k=0: 1 + 1.73205080756888i\n"
+     "  k=1: -2 + 0i\n"
+     "  k=2: 1 - 1.73205080756888i\n"
+     "Re = 1.69314718055995\nIm = 0\nr = 1.69314718055995\nphi = 0 = 0\xC2\xB0\n"},
     {"TsvSuccess", {"--tsv", "2-3", "1+1"}, "", 0, kTwoMinusThreeTsv + kOnePlusOneTsv},
     {"TsvFailure", {"--tsv", "1/0"}, "", 1, "7\tOverflow | Division by zero\n"},
     {"AnyFailureGivesOne",

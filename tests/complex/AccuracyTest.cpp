@@ -26,25 +26,13 @@
 #include <string>
 #include <vector>
 
-extern "C" {
-#include <quadmath.h>
-}
-
 #include "complex/FpFault.h"
 #include "complex/SharedValues.h"
 #include "complex/TComplex.h"
 
+#include "QuadReference.h"
+
 namespace {
-
-using Quad = __float128;
-using QuadComplex = __complex128;
-
-QuadComplex Make(Quad re, Quad im) {
-    QuadComplex z;
-    __real__ z = re;
-    __imag__ z = im;
-    return z;
-}
 
 Quad Re(QuadComplex z) { return __real__ z; }
 Quad Im(QuadComplex z) { return __imag__ z; }

@@ -247,15 +247,6 @@ TEST_P(ComplexTableTest, DeferredFlagTestsGiveTheSameOutcome) {
 INSTANTIATE_TEST_SUITE_P(BasicOperations, ComplexTableTest, ::testing::ValuesIn(kBasicCases),
                          CaseName);
 
-TEST(ComplexSquareRoot, NegativeRealAxisKeepsTheRoundingResidueOfPiOverTwo) {
-    // cos(pi/2) with pi rounded up to extended is about -2.5e-20, so the real
-    // part of the root is a small negative number, not 0.
-    TComplex value(-4, 0.0L);
-    value.SquareRoot();
-    EXPECT_LT(value.Re, 0.0L);
-    EXPECT_GT(value.Re, -1e-19L);
-}
-
 TEST(ComplexFaults, CaughtFaultLeavesControlWordAndFlagsAsBefore) {
     std::uint16_t before = 0;
     asm volatile("fnstcw %0" : "=m"(before));

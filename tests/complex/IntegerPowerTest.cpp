@@ -189,19 +189,14 @@ TEST(PowerOfPositiveReal, KeepsTheZeroAndTheFaultsOfTheLogarithmicMethod) {
     }
 }
 
-TEST(PowerOfPositiveReal, OtherBasesAndExponentsKeepTheLogarithmicMethod) {
+TEST(PowerOfPositiveReal, NonIntegralExponentsKeepTheLogarithmicMethod) {
     struct Row {
         const char* name;
         TComplex base, exponent;
     };
     const Row rows[] = {
-        {"NegativeBase", {-2, 0}, {2, 0}},
-        {"MinusZeroImaginaryBase", {2, -0.0L}, {3, 0}},
         {"MinusZeroImaginaryExponent", {2, 0}, {3, -0.0L}},
-        {"ComplexBase", {1, 1}, {2, 0}},
         {"FractionalExponent", {2, 0}, {0.5L, 0}},
-        {"ExponentBeyond1024", {1.001L, 0}, {2000, 0}},
-        {"PowerBeyondTheSquaringRange", {1e-3000L, 0}, {2, 0}},
     };
     for (const Row& row : rows) {
         TComplex power = row.base;

@@ -12,6 +12,14 @@ extern "C" {
 }
 
 using Quad = __float128;
+using QuadComplex = __complex128;
+
+inline QuadComplex Make(Quad re, Quad im) {
+    QuadComplex z;
+    __real__ z = re;
+    __imag__ z = im;
+    return z;
+}
 
 // The full million random arguments per range in an optimised build; a tenth
 // of them in the unoptimised sanitizer build, where each reference costs ten

@@ -55,8 +55,8 @@ private slots:
                                     << "-9.87654321098765E2400";
         QTest::newRow("fifteen digits before the point") << "-123456789012345-0.000123456789012345i"
                                                          << "-0.000123456789012345";
-        QTest::newRow("power with a tiny argument") << "(1+i)^8"
-                                                    << "= 5.74855157780239E-18\u00B0";
+        QTest::newRow("a tiny argument") << "1+1E-19i"
+                                         << "= 5.72957795130823E-18\u00B0";
     }
     void everyLineFits() {
         QFETCH(QString, expression);

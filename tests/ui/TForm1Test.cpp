@@ -250,6 +250,19 @@ private slots:
         QCOMPARE(state.texts.re, kSin3i4.re);
     }
 
+    void branchCutNoteIsTheResultBoxTooltip() {
+        form_ = std::make_unique<TForm1>();
+        auto* edit = Child<QLineEdit>(form_.get(), "Edit1");
+        auto* box = Child<QGroupBox>(form_.get(), "GroupBox1");
+        edit->setText(QStringLiteral("ln(-1)"));
+        form_->BitBtn1Click();
+        QVERIFY(box->toolTip().contains(QStringLiteral("cut of ln")));
+        QVERIFY(box->toolTip().contains(QStringLiteral("ln(-1+0i)")));
+        edit->setText(QStringLiteral("ln(-1+1E-30i)"));
+        form_->BitBtn1Click();
+        QVERIFY(box->toolTip().isEmpty());
+    }
+
     void enterEvaluatesOncePerPress_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
