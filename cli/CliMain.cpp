@@ -10,13 +10,13 @@
 #include <string>
 
 #include "cli/CommandLine.h"
+#include "cli/DefinitionsInput.h"
 #include "cli/EvaluationLoop.h"
 #include "cli/LineReader.h"
 #include "cli/OutputBuffer.h"
 #include "cli/StopSignals.h"
 #include "cli/TerminalSession.h"
 #include "cli/TextCodec.h"
-#include "component/DefinitionsFile.h"
 #include "parser/ProcessState.h"
 #include "version/VersionText.h"
 
@@ -85,7 +85,7 @@ int RunCli(int argc, const char* const* argv) {
     TEvaluationLoop loop(line, TTextCodec::ForCurrentLocale(), output, flushEachLine);
     if (!line.loadFile.empty()) {
         std::string definitions;
-        if (std::string error = ReadTextFile(std::string(line.loadFile), definitions);
+        if (std::string error = ReadDefinitionsInput(std::string(line.loadFile), definitions);
             !error.empty()) {
             ReportError(error);
             return 1;

@@ -20,7 +20,8 @@ bool AllUpperCase(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> CompletionNames(char unitLetter) {
+std::vector<std::string> CompletionNames(char unitLetter,
+                                         const std::vector<std::string>& userNames) {
     std::vector<std::string> names;
     for (const std::string_view name : FunctionNames) {
         // The table's blank entry stands for no function.
@@ -30,7 +31,9 @@ std::vector<std::string> CompletionNames(char unitLetter) {
         names.push_back(std::move(lower));
     }
     names.insert(names.end(), {"pi", "e", "c", std::string(1, Lower(unitLetter))});
+    names.insert(names.end(), userNames.begin(), userNames.end());
     std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 

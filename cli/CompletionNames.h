@@ -6,10 +6,11 @@
 
 // The names that Tab completes at the prompt of the terminal session, in lower
 // case and in alphabetical order: every function with its opening parenthesis
-// ("arctan("), the constants ("pi", "e", "c") and the letter of the imaginary
-// unit in force. Names that the session learns later (results, variables,
-// functions of the user) belong here too, so that Tab offers them as well.
-std::vector<std::string> CompletionNames(char unitLetter);
+// ("arctan("), the constants ("pi", "e", "c"), the letter of the imaginary
+// unit in force and the names the session has learnt (userNames: "ans", the
+// variables, the user's functions with their opening parenthesis).
+std::vector<std::string> CompletionNames(char unitLetter,
+                                         const std::vector<std::string>& userNames = {});
 
 // The names that begin with prefix, compared without regard to case, in the
 // order of names. They are given in upper case when prefix has letters and all

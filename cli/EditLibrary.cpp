@@ -1,8 +1,20 @@
 #include "cli/EditLibrary.h"
 
 #include <dlfcn.h>
+#include <editline/readline.h>
+
+#include <type_traits>
 
 namespace {
+
+static_assert(std::is_same_v<decltype(TEditLibrary::readline), decltype(&::readline)>);
+static_assert(std::is_same_v<decltype(TEditLibrary::initialize), decltype(&::rl_initialize)>);
+static_assert(
+    std::is_same_v<decltype(TEditLibrary::completionMatches), decltype(&::rl_completion_matches)>);
+static_assert(std::is_same_v<decltype(TEditLibrary::addHistory), decltype(&::add_history)>);
+static_assert(std::is_same_v<decltype(TEditLibrary::clearHistory), decltype(&::clear_history)>);
+static_assert(std::is_same_v<decltype(TEditLibrary::stifleHistory), decltype(&::stifle_history)>);
+static_assert(std::is_same_v<TEditLibrary::TCompletionFunction*, rl_completion_func_t*>);
 
 // The run-time name of Debian's libedit2.
 constexpr const char* kLibraryName = "libedit.so.2";

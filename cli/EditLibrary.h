@@ -2,23 +2,26 @@
 
 #include <string>
 
-// libedit's readline interface: a C header, for the types.
-#include <editline/readline.h>
-
 // The parts of libedit that the terminal session uses. The library is loaded
 // when a session starts instead of being linked: linked, it and the three
 // libraries it needs would be loaded by every run of brevanto-cli, on pipes
 // too, and add a tenth to the time a short run takes.
+// The types are spelt out here rather than taken from libedit's header, which
+// declares global names (Function, among others) that would clash with ours in
+// every file that includes this one; EditLibrary.cpp checks them against it.
 struct TEditLibrary {
-    decltype(&::readline) readline;
-    decltype(&::rl_initialize) initialize;
-    decltype(&::rl_completion_matches) completionMatches;
-    decltype(&::add_history) addHistory;
-    decltype(&::clear_history) clearHistory;
-    decltype(&::stifle_history) stifleHistory;
+    using TMatchGenerator = char*(const char* word, int state);
+    using TCompletionFunction = char**(const char* word, int start, int end);
+
+    char* (*readline)(const char* prompt);
+    int (*initialize)();
+    char** (*completionMatches)(const char* word, TMatchGenerator* generator);
+    int (*addHistory)(const char* line);
+    void (*clearHistory)();
+    void (*stifleHistory)(int entries);
     const char** readlineName;
     const char** wordBreakCharacters;
-    rl_completion_func_t** attemptedCompletionFunction;
+    TCompletionFunction** attemptedCompletionFunction;
     int* completionAppendCharacter;
     int* attemptedCompletionOver;
 };

@@ -22,6 +22,14 @@ void TEvaluationLoop::SetUnit(char letter) noexcept { ImagUnitChar = letter; }
 char TEvaluationLoop::Unit() const noexcept { return ImagUnitChar; }
 std::string TEvaluationLoop::Load(std::string_view text) { return LoadDefinitions(parser_, text); }
 
+std::vector<std::string> TEvaluationLoop::UserNames() const {
+    std::vector<std::string> names{"ans"};
+    for (const TDefinitionTable::TView& view : parser_.Definitions())
+        names.push_back(view.kind == TDefinitionTable::TKind::Function ? view.name + "("
+                                                                       : view.name);
+    return names;
+}
+
 void TEvaluationLoop::AppendFunctionLine() {
     for (const TDefinitionTable::TView& view : parser_.Definitions()) {
         if (view.kind != TDefinitionTable::TKind::Function || view.name != parser_.DefinedName())

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/CommandLine.h"
 #include "cli/OutputBuffer.h"
@@ -34,6 +35,9 @@ public:
     // Reads a definitions file's text into the component (DefinitionsFile.h);
     // returns "" or what was skipped.
     std::string Load(std::string_view text);
+    // "ans" and the names defined so far, functions with their opening
+    // parenthesis ("f("), for completion at the prompt.
+    std::vector<std::string> UserNames() const;
 
     // False once any text did not evaluate with status 0.
     bool AllEvaluated() const noexcept { return allEvaluated_; }

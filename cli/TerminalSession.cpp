@@ -47,7 +47,7 @@ std::optional<int> RunTerminalSession(const TCommandLine& line) {
     if (TerminalShowsColour(std::getenv("NO_COLOR"), std::getenv("TERM")))
         loop.SetErrorMarkup(kTerminalErrorMarkup);
     TLineEditor editor(
-        *library, [&loop] { return CompletionNames(loop.Unit()); },
+        *library, [&loop] { return CompletionNames(loop.Unit(), loop.UserNames()); },
         HistoryFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
 
     bool running = true;

@@ -50,16 +50,17 @@ long double PowerOfTwo(int k) noexcept { return std::ldexp(1.0L, k); }
 // Scales x by an exact power of two so that its larger part lies in [0.5, 1),
 // and adds that power's exponent to exponent. Within [2^-1000, 2^1000] x stays
 // as it is: its square and its low parts have room there, and the scaling
-// costs two calls into the C library.
+// costs calls into the C library.
 void Normalise(PairComplex& x, std::int64_t& exponent) noexcept {
     const long double larger = Larger(x);
     if (larger >= 0x1p-1000L && larger <= 0x1p1000L) return;
     int k = 0;
     std::frexp(larger, &k);
     if (k == 0) return;
-    const long double scale = PowerOfTwo(-k);
-    x.re = {x.re.hi * scale, x.re.lo * scale};
-    x.im = {x.im.hi * scale, x.im.lo * scale};
+    // ldexp rather than a product with 2^-k: for a denormal base 2^-k itself
+    // lies beyond the largest extended value.
+    x.re = {std::ldexp(x.re.hi, -k), std::ldexp(x.re.lo, -k)};
+    x.im = {std::ldexp(x.im.hi, -k), std::ldexp(x.im.lo, -k)};
     exponent += k;
 }
 

@@ -1,13 +1,7 @@
 #include "component/DefinitionsFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "component/HexFloat.h"
 #include "component/TFreeOstrelin.h"
@@ -42,10 +36,6 @@ bool ReadHexVariable(std::string_view line, std::string_view& name, TComplex& va
         return false;
     value.SetValue(re, im);
     return true;
-}
-
-std::string ErrnoText(const char* what, const std::string& path) {
-    return std::string(what) + " " + path + ": " + std::strerror(errno);
 }
 
 }  // namespace
@@ -152,53 +142,4 @@ std::string LoadDefinitions(TFreeOstrelin& parser, std::string_view text) {
     if (skipped == 0) return "";
     return "skipped " + std::to_string(skipped) + (skipped == 1 ? " line" : " lines") +
            " that could not be loaded (" + first + ")";
-}
-
-std::string ReadTextFile(const std::string& path, std::string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return ErrnoText("cannot open", path);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return "cannot read " + path + ": not a regular file";
-    }
-    text.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            const std::string error = ErrnoText("cannot read", path);
-            ::close(fd);
-            return error;
-        }
-        if (got == 0) break;
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return "";
-}
-
-std::string WriteTextFileAtomically(const std::string& path, std::string_view text) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        return "cannot write " + path + ": not a regular file";
-    std::string partial = path + ".XXXXXX";
-    const int fd = ::mkstemp(partial.data());
-    if (fd < 0) return ErrnoText("cannot write", path);
-    std::size_t written = 0;
-    bool ok = true;
-    while (ok && written < text.size()) {
-        const ssize_t put = ::write(fd, text.data() + written, text.size() - written);
-        if (put < 0 && errno == EINTR) continue;
-        ok = put > 0;
-        if (ok) written += static_cast<std::size_t>(put);
-    }
-    std::string error = ok ? "" : ErrnoText("cannot write", path);
-    if (ok && ::fsync(fd) != 0) error = ErrnoText("cannot write", path);
-    if (::close(fd) != 0 && error.empty()) error = ErrnoText("cannot write", path);
-    if (error.empty() && ::rename(partial.c_str(), path.c_str()) != 0)
-        error = ErrnoText("cannot write", path);
-    if (!error.empty()) ::unlink(partial.c_str());
-    return error;
 }

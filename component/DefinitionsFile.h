@@ -31,13 +31,3 @@ std::string LoadDefinitions(TFreeOstrelin& parser, std::string_view text);
 // Reads "[-]0x<hex>[.<hex>]p<+|-><decimal>" as written by THexFloatFormatter,
 // exactly; false for any other text.
 bool ReadHexFloat(std::string_view text, long double& value) noexcept;
-
-// Reads a whole regular file (a symbolic link is refused, not followed).
-// Returns "" on success, otherwise why it failed.
-std::string ReadTextFile(const std::string& path, std::string& text);
-
-// Writes `text` to `path` atomically: into a new file beside it, flushed to
-// disk, then renamed over it, so a reader sees the old or the new file whole.
-// Refuses when `path` exists and is not a regular file (a symbolic link
-// included). Returns "" on success, otherwise why it failed.
-std::string WriteTextFileAtomically(const std::string& path, std::string_view text);

@@ -39,6 +39,8 @@ QString ProgramSettingsFile() {
     return standIn->filePath(QStringLiteral("Brevanto.conf"));
 }
 
+QSettings ProgramSettings() { return QSettings(ProgramSettingsFile(), QSettings::IniFormat); }
+
 TSettingsStore::TSettingsStore() : settings_(ProgramSettingsFile(), QSettings::IniFormat) {}
 
 bool TSettingsStore::KeyExists(const QString& path) const {

@@ -20,6 +20,10 @@ inline constexpr long long kMaxSettingsFileBytes = 1 << 20;
 // the first time. Looked at anew on each call.
 QString ProgramSettingsFile();
 
+// A settings object on ProgramSettingsFile(), the file TSettingsStore keeps,
+// for the places of windows and panes.
+QSettings ProgramSettings();
+
 // The usual file itself, found without reading it (a QSettings object reads
 // its file as soon as it is made).
 QString UsualSettingsFile();

@@ -15,9 +15,6 @@ const QString kPositionKey = QStringLiteral("/Position");
 const QString kSizeKey = QStringLiteral("/Size");
 const QString kOpenKey = QStringLiteral("/Open");
 
-// The same file as TSettingsStore's.
-QSettings ProgramSettings() { return QSettings(ProgramSettingsFile(), QSettings::IniFormat); }
-
 // A point just below the top edge of the frame, half way along: where the title
 // bar is grabbed to move the window.
 QPoint GrabPoint(const QPoint& topLeft, const QSize& size) {

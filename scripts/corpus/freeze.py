@@ -57,7 +57,18 @@ def main():
     texts = subprocess.run(
         ["/usr/bin/python3", os.path.join(HERE, "make_texts.py"), SOURCE_DIR],
         stdout=subprocess.PIPE, check=True).stdout.split(b"\n")[:-1]
-    columns = [run(cli, locpath, unit, locale, texts) for unit, locale in VARIANTS]
+    # A text with "=" may define a name that later texts would then read; those
+    # texts run in a stream of their own, so that every other text gives the
+    # line it gives alone (as the replay test runs them).
+    defining = [n for n, text in enumerate(texts) if b"=" in text]
+    plain = [n for n, text in enumerate(texts) if b"=" not in text]
+    columns = []
+    for unit, locale in VARIANTS:
+        column = [b""] * len(texts)
+        for group in (plain, defining):
+            for n, line in zip(group, run(cli, locpath, unit, locale, [texts[n] for n in group])):
+                column[n] = line
+        columns.append(column)
     with open(output, "wb") as raw, gzip.GzipFile(filename="", mode="wb", fileobj=raw, mtime=0, compresslevel=9) as out:
         for n, text in enumerate(texts):
             out.write(b"> " + escape(text).encode("ascii") + b"\n")

@@ -91,6 +91,22 @@ TEST_F(LoadOption, AFileThatCannotBeReadStopsTheRun) {
     EXPECT_NE(missing.err.find("cannot open"), std::string::npos);
     EXPECT_EQ(missing.exitStatus, 1);
     EXPECT_EQ(RunCli({"--load"}).exitStatus, 2);
+
+    // An endless source is cut off at the cap, not read until memory runs out.
+    const TProgramRun endless = RunCli({"--tsv", "--load", "/dev/zero", "1"});
+    EXPECT_EQ(endless.out, "");
+    EXPECT_NE(endless.err.find("larger than 16 MiB"), std::string::npos) << endless.err;
+    EXPECT_EQ(endless.exitStatus, 1);
+}
+
+// The file is the user's own choice: a link to it is followed.
+TEST_F(LoadOption, ALinkToTheFileIsFollowed) {
+    const std::string target = Write("target.txt", "a = 2\n");
+    const std::filesystem::path link = folder_ / "link.txt";
+    std::filesystem::create_symlink(target, link);
+    const TProgramRun run = RunCli({"--tsv", "--load", link.string(), "a*3"});
+    EXPECT_EQ(run.out.rfind("0\t6\t0\t6\t", 0), 0u) << run.out << run.err;
+    EXPECT_EQ(run.exitStatus, 0);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 // Marks of syntax that gives meaning to texts that failed before: a definition
 // ("="), the last result ("ans", in any case) and the operators written with
 // characters beyond ASCII. Add the mark of any new syntax here.
-constexpr std::array<std::string_view, 7> kNewSyntaxMarks = {
+constexpr std::array<std::string_view, 9> kNewSyntaxMarks = {
     "=",
     "ans",
     "\xC2\xB0",      // degree sign
@@ -31,6 +31,8 @@ constexpr std::array<std::string_view, 7> kNewSyntaxMarks = {
     "\xE2\x80\x96",  // double vertical line
     "\xE2\x88\x92",  // minus sign
     "\xC3\x97",      // multiplication sign
+    "\xC2\xB7",      // middle dot
+    "\xC3\xB7",      // division sign
 };
 
 bool UsesNewSyntax(std::string_view text) {

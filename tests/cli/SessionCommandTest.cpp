@@ -59,6 +59,16 @@ TEST(CompletionNames, EveryFunctionConstantAndTheUnit) {
     EXPECT_EQ(std::find(names.begin(), names.end(), " "), names.end());
 }
 
+TEST(CompletionNames, TheSessionsOwnNamesJoinTheBuiltInOnes) {
+    const std::vector<std::string> names = CompletionNames('i', {"ans", "alpha", "f(", "pi"});
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    // A name given twice is offered once.
+    EXPECT_EQ(std::count(names.begin(), names.end(), "pi"), 1);
+    EXPECT_EQ(MatchCompletions("al", names), std::vector<std::string>{"alpha"});
+    EXPECT_EQ(MatchCompletions("an", names), std::vector<std::string>{"ans"});
+    EXPECT_EQ(MatchCompletions("F", names), std::vector<std::string>{"F("});
+}
+
 TEST(CompletionNames, MatchesWithoutRegardToCase) {
     const std::vector<std::string> names = CompletionNames('i');
     struct Row {

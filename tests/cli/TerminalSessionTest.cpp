@@ -197,6 +197,22 @@ TEST_F(TerminalSession, TabCompletesFunctionNames) {
     EXPECT_EQ(run.ExitStatus(), 0) << run.Screen();
 }
 
+// Tab offers ans and what the session defined, a function with its parenthesis.
+TEST_F(TerminalSession, TabCompletesTheSessionsDefinitions) {
+    TTerminalRun run(home_, true);
+    ASSERT_TRUE(run.WaitFor("> ")) << run.Screen();
+    run.Type("velocity = 3+4i\r");
+    ASSERT_TRUE(run.WaitFor("Re = 3")) << run.Screen();
+    ASSERT_TRUE(run.WaitFor("> ")) << run.Screen();
+    run.Type("twice(z) = 2*z\r");
+    ASSERT_TRUE(run.WaitFor("> ")) << run.Screen();
+    run.Type("twi\tvelo\t)\r");
+    EXPECT_TRUE(run.WaitFor("Re = 6")) << run.Screen();
+    run.Type("ans\t+1\r");
+    EXPECT_TRUE(run.WaitFor("Re = 7")) << run.Screen();
+    EXPECT_EQ(run.EndAtPrompt(kCtrlD), 0) << run.Screen();
+}
+
 TEST_F(TerminalSession, HistoryPersistsAcrossSessions) {
     {
         TTerminalRun first(home_, true);

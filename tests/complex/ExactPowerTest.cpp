@@ -64,6 +64,10 @@ const ExactRow kExactRows[] = {
     // A power beyond the range of the plain steps' squares, and a denormal one.
     {"tiny_gaussian_to_minus3", {0x1p-5000L, 0x1p-5000L}, {-3, 0}, -0x1p14998L, -0x1p14998L},
     {"tiny_gaussian_squared_is_denormal", {0x1p-8200L, 0x1p-8200L}, {2, 0}, 0.0L, 0x1p-16399L},
+    // Denormal bases: scaled into range without passing through 2^16384.
+    {"denormal_to_1", {0x1p-16400L, 0}, {1, 0}, 0x1p-16400L, 0.0L},
+    {"denormal_squared_underflows_to_0", {0x1p-16400L, 0}, {2, 0}, 0.0L, 0.0L},
+    {"denormal_gaussian_to_1", {0x1p-16400L, 0x1p-16400L}, {1, 0}, 0x1p-16400L, 0x1p-16400L},
     {"minus1_minus0i_to_1e19", {-1, -0.0L}, {1e19L, 0}, 1, 0.0L},
     {"minus4_plus0i_to_half", {-4, 0.0L}, {0.5L, 0}, 0.0L, 2},
     {"minus4_minus0i_to_half", {-4, -0.0L}, {0.5L, 0}, 0.0L, -2},

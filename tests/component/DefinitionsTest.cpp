@@ -275,12 +275,6 @@ TEST_F(DefinitionsFileTest, RoundTripIsBitForBit) {
         EXPECT_TRUE(SameBits(loaded[k].value, saved[k].value));
     }
     EXPECT_EQ(FormatDefinitions(*parser_), text);
-
-    const std::string path = (folder_ / "definitions.txt").string();
-    ASSERT_EQ(WriteTextFileAtomically(path, text), "");
-    std::string read;
-    ASSERT_EQ(ReadTextFile(path, read), "");
-    EXPECT_EQ(read, text);
 }
 
 TEST_F(DefinitionsFileTest, DamagedLinesAreSkippedAndNamedOnce) {
@@ -302,25 +296,6 @@ TEST_F(DefinitionsFileTest, DamagedLinesAreSkippedAndNamedOnce) {
     EXPECT_EQ(names, (std::vector<std::string>{"a", "f", "d"}));
     EXPECT_TRUE(SameBits(Value("d"), TComplex(1, -0.0L)));
     EXPECT_TRUE(SameBits(Value("f(2)"), TComplex(6, 8)));
-}
-
-TEST_F(DefinitionsFileTest, FilesThatAreNotRegularAreRefused) {
-    const std::filesystem::path target = folder_ / "target.txt";
-    const std::filesystem::path link = folder_ / "link.txt";
-    std::ofstream(target) << "a = 1\n";
-    std::filesystem::create_symlink(target, link);
-    std::string read;
-    EXPECT_NE(ReadTextFile(link.string(), read), "");
-    EXPECT_NE(WriteTextFileAtomically(link.string(), "b = 2\n"), "");
-    EXPECT_NE(WriteTextFileAtomically(folder_.string(), "b = 2\n"), "");
-    ASSERT_EQ(ReadTextFile(target.string(), read), "");
-    EXPECT_EQ(read, "a = 1\n");
-    EXPECT_TRUE(std::filesystem::is_symlink(link));
-    // Nothing is left beside the file.
-    int entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_))
-        ++entries;
-    EXPECT_EQ(entries, 2);
 }
 
 }  // namespace

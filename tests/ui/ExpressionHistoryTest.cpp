@@ -17,6 +17,7 @@
 
 #include "UiTestSupport.h"
 #include "component/TFreeOstrelin.h"
+#include "ui/DefinitionsStore.h"
 #include "ui/ExpressionHistory.h"
 #include "ui/TForm1.h"
 
@@ -252,16 +253,17 @@ private slots:
     // recalls without blocking, and both stay pipes.
     void aWindowStartsBesidePlantedPipes() {
         QDir().mkpath(QFileInfo(HistoryFile()).absolutePath());
-        for (const QString& path : {HistoryFile(), uitest::SettingsFile()})
+        const QStringList planted{HistoryFile(), uitest::SettingsFile(), DefinitionsPath()};
+        for (const QString& path : planted)
             QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         {
             TForm1 form;
             auto* edit = Child<QLineEdit>(&form, "Edit1");
-            edit->setText(QStringLiteral("1+1"));
+            edit->setText(QStringLiteral("a=1+1"));
             QTest::keyClick(edit, Qt::Key_Return);
-            QCOMPARE(form.History().Entries(), QStringList{"1+1"});
+            QCOMPARE(form.History().Entries(), QStringList{"a=1+1"});
         }
-        for (const QString& path : {HistoryFile(), uitest::SettingsFile()}) {
+        for (const QString& path : planted) {
             struct stat info {};
             QVERIFY(::lstat(QFile::encodeName(path).constData(), &info) == 0);
             QVERIFY(S_ISFIFO(info.st_mode));

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The largest definitions file that --load reads; far above any real one, and
+// a bound for a path that names an endless source such as /dev/zero.
+inline constexpr std::size_t kMaxDefinitionsInput = 16u << 20;
+
+// Reads the file the user named with --load into text. The path is the user's
+// own choice, so a symbolic link is followed and a pipe is read to its end
+// ("--load <(...)"). Returns "" on success, otherwise why it failed ("cannot
+// open x: No such file or directory", "x is larger than 16 MiB").
+std::string ReadDefinitionsInput(const std::string& path, std::string& text);
