@@ -86,9 +86,16 @@ bool TEvaluationLoop::Evaluate(std::string_view text) {
         }
     }
     // Without --tsv a failure is followed by where it lies and a hint.
-    if (!tsv_ && !display_.hasResult)
-        AppendErrorLines(output_.Text(), latin1_, ErrorReportFor(parser_, display_, latin1_),
-                         codec_, markup_);
+    if (!tsv_ && !display_.hasResult) {
+        // The engine reads a character it cannot take as "?"; the hint names
+        // the character as it was typed instead.
+        TTextCodec::TUnreadable unreadable;
+        if (codec_.FindUnreadable(text, unreadable))
+            AppendUnreadableLines(output_.Text(), text, unreadable, markup_);
+        else
+            AppendErrorLines(output_.Text(), latin1_, ErrorReportFor(parser_, display_, latin1_),
+                             codec_, markup_);
+    }
     if (flushEachLine_)
         output_.Flush();
     else

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 #include "component/NumberText.h"
 #include "parser/ProcessState.h"
@@ -53,6 +54,39 @@ void AppendErrorLines(std::string& out, std::string_view typed, const TErrorRepo
     out.append("\n  ");
     codec.AppendEncoded(out, report.hint);
     out.push_back('\n');
+}
+
+void AppendUnreadableLines(std::string& out, std::string_view typed,
+                           const TTextCodec::TUnreadable& unreadable, const TErrorMarkup& markup) {
+    out.append("  ");
+    out.append(typed);
+    out.append("\n  ");
+    // One blank per character before it (the decoded offset), a tab kept.
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < typed.size() && characters < unreadable.at; ++at) {
+        const auto byte = static_cast<unsigned char>(typed[at]);
+        if ((byte & 0xC0U) == 0x80U) continue;
+        out.push_back(byte == '\t' ? '\t' : ' ');
+        ++characters;
+    }
+    out.append(markup.caret);
+    out.push_back('^');
+    if (!markup.caret.empty()) out.append(markup.reset);
+    char code[16];
+    std::snprintf(code, sizeof code, unreadable.invalid ? "byte 0x%02X" : "U+%04X",
+                  static_cast<unsigned>(unreadable.codePoint));
+    out.append("\n  ");
+    if (unreadable.invalid) {
+        out.append("the ");
+        out.append(code);
+        out.append(" is no UTF-8 character and cannot be read in an expression: remove it\n");
+        return;
+    }
+    out.push_back('\'');
+    out.append(unreadable.typed);
+    out.append("' (");
+    out.append(code);
+    out.append(") cannot be read in an expression: remove it\n");
 }
 
 void AppendTsvLine(std::string& out, const TResultDisplay& display, const TTextCodec& codec,

@@ -35,6 +35,13 @@ void AppendDisplayLines(std::string& out, const TResultDisplay& display, const T
 void AppendErrorLines(std::string& out, std::string_view typed, const TErrorReport& report,
                       const TTextCodec& codec, const TErrorMarkup& markup = {});
 
+// The same for a UTF-8 line with a character that cannot be read in an
+// expression: the line as typed, a "^" under that character and a hint that
+// names it with its code point, such as "'€' (U+20AC) cannot be read in an
+// expression: remove it".
+void AppendUnreadableLines(std::string& out, std::string_view typed,
+                           const TTextCodec::TUnreadable& unreadable, const TErrorMarkup& markup);
+
 // One tab-separated line: "0", re, im, r, phi in radians, phi in degrees (the
 // window's number texts, the degrees without "°", written here from the
 // display's numbers, so that EvaluateWithoutTexts suffices), then re and im in

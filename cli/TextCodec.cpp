@@ -123,6 +123,30 @@ void TTextCodec::Decode(std::string_view text, std::string& latin1) const {
     }
 }
 
+bool TTextCodec::FindUnreadable(std::string_view text, TUnreadable& found) const noexcept {
+    if (encoding_ != TEncoding::Utf8) return false;
+    std::size_t at = 0;
+    std::size_t decoded = 0;
+    while (at < text.size()) {
+        const std::size_t asciiEnd = AsciiRunEnd(text, at);
+        decoded += asciiEnd - at;
+        at = asciiEnd;
+        if (at == text.size()) break;
+        std::uint32_t codePoint = 0;
+        const std::size_t length = DecodeOne(text, at, codePoint);
+        if (length == 0 || Latin1For(codePoint) == '?') {
+            found.at = decoded;
+            found.typed = text.substr(at, length == 0 ? 1 : length);
+            found.codePoint = length == 0 ? static_cast<unsigned char>(text[at]) : codePoint;
+            found.invalid = length == 0;
+            return true;
+        }
+        ++decoded;
+        at += length;
+    }
+    return false;
+}
+
 void TTextCodec::AppendEncoded(std::string& out, std::string_view latin1) const {
     if (encoding_ == TEncoding::Latin1) {
         out.append(latin1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,18 @@ public:
     // bytes. Locale decodes with the current C locale, with the same rules for
     // characters beyond 255 and invalid bytes. Reuses the capacity of latin1.
     void Decode(std::string_view text, std::string& latin1) const;
+
+    // The first character of a UTF-8 text that Decode turns into "?" although
+    // it is not one: where it lands in the decoded text, its bytes as typed and
+    // its code point (that of the byte itself for a byte that begins no UTF-8
+    // sequence). Found only under Utf8; false when there is none.
+    struct TUnreadable {
+        std::size_t at = 0;
+        std::string_view typed;
+        std::uint32_t codePoint = 0;
+        bool invalid = false;  // a byte that is no UTF-8
+    };
+    bool FindUnreadable(std::string_view text, TUnreadable& found) const noexcept;
 
     // Appends latin1 to out in the encoding: bytes from 128 on as two UTF-8
     // bytes under Utf8, unchanged under Latin1, and under Locale as the current

@@ -157,6 +157,32 @@ TEST_P(CliTable, PrintsAndExits) {
 INSTANTIATE_TEST_SUITE_P(EndToEnd, CliTable, ::testing::ValuesIn(kCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A character that cannot be read is named as typed, with its code point, and
+// the caret stands under it; never a "?" the user did not type.
+TEST(Cli, UnreadableCharactersAreNamedAsTyped) {
+    const struct {
+        const char* text;
+        const char* lines;
+    } rows[] = {
+        {"1\xE2\x82\xAC",
+         "Syntax Error: Invalid expression\n  1\xE2\x82\xAC\n   ^\n"
+         "  '\xE2\x82\xAC' (U+20AC) cannot be read in an expression: remove it\n"},
+        {"\xC3\xA9+\xF0\x9F\x98\x80",
+         "Syntax Error: Invalid expression\n  \xC3\xA9+\xF0\x9F\x98\x80\n    ^\n"
+         "  '\xF0\x9F\x98\x80' (U+1F600) cannot be read in an expression: remove it\n"},
+        {"2*\xFF",
+         "Unknown Identifier\n  2*\xFF\n    ^\n"
+         "  the byte 0xFF is no UTF-8 character and cannot be read in an expression: "
+         "remove it\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const TProgramRun run = RunCli({row.text});
+        EXPECT_EQ(run.out, row.lines);
+        EXPECT_EQ(run.exitStatus, 1);
+    }
+}
+
 // The minus, multiplication, middle-dot and division signs of typeset text read
 // as "-", "*", "*" and "/", bit for bit, from the arguments and from stdin.
 TEST(Cli, TypographicOperatorsReadAsAscii) {
