@@ -1,54 +1,11 @@
 #include "cli/HistoryFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "version/WriteAll.h"
+#include "storage/PrivateFile.h"
 
 namespace {
 
 constexpr std::string_view kFolder = "/ZORV";
 constexpr std::string_view kFileName = "/Brevanto-cli-history.txt";
-
-std::string ParentFolder(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
-// Reads the last kHistoryFileBytes of a regular file; O_NOFOLLOW refuses a
-// symbolic link in the file's place.
-bool ReadTail(const std::string& path, std::string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (ok && static_cast<std::size_t>(info.st_size) > kHistoryFileBytes)
-        ok = ::lseek(fd, info.st_size - static_cast<off_t>(kHistoryFileBytes), SEEK_SET) >= 0;
-    if (ok) {
-        text.resize(kHistoryFileBytes);
-        std::size_t filled = 0;
-        while (filled < text.size()) {
-            const ssize_t n = ::read(fd, text.data() + filled, text.size() - filled);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                ok = n == 0;
-                break;
-            }
-            filled += static_cast<std::size_t>(n);
-        }
-        text.resize(filled);
-        // A cut file starts within a line: that piece is dropped.
-        if (ok && static_cast<std::size_t>(info.st_size) > kHistoryFileBytes) {
-            const std::size_t lineEnd = text.find('\n');
-            text.erase(0, lineEnd == std::string::npos ? text.size() : lineEnd + 1);
-        }
-    }
-    ::close(fd);
-    return ok;
-}
 
 std::vector<std::string> SplitEntries(std::string_view text) {
     std::vector<std::string> entries;
@@ -62,20 +19,6 @@ std::vector<std::string> SplitEntries(std::string_view text) {
         entries.erase(entries.begin(),
                       entries.end() - static_cast<std::ptrdiff_t>(kHistoryEntries));
     return entries;
-}
-
-// Writes text to a new file in path's folder, flushes it to the disk and
-// renames it over path; rename replaces a link or file at path without
-// following it, and the caller has made sure that path is not a link.
-bool ReplaceFile(const std::string& path, const std::string& text) {
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temporary.c_str());
-    return ok;
 }
 
 }  // namespace
@@ -97,24 +40,23 @@ bool IsHistoryEntry(std::string_view entry) noexcept {
 }
 
 std::vector<std::string> ReadHistoryFile(const std::string& path) {
-    std::string text;
-    if (!ReadTail(path, text)) return {};
-    return SplitEntries(text);
+    TPrivateRead read = ReadPrivateFile(path, kHistoryFileBytes);
+    if (read.use != TFileUse::Usable && read.use != TFileUse::ReadOnly) return {};
+    // A cut file starts within a line: that piece is dropped.
+    if (read.cut) {
+        const std::size_t lineEnd = read.content.find('\n');
+        read.content.erase(0, lineEnd == std::string::npos ? read.content.size() : lineEnd + 1);
+    }
+    return SplitEntries(read.content);
 }
 
 bool AppendToHistoryFile(const std::string& path, std::string_view entry) {
     if (!IsHistoryEntry(entry)) return false;
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0) {
-        if (!S_ISREG(info.st_mode)) return false;
-    } else if (errno != ENOENT) {
-        return false;
-    } else {
-        // The folder above (~/.config) may be missing too on a new account.
-        const std::string folder = ParentFolder(path);
-        ::mkdir(ParentFolder(folder).c_str(), S_IRWXU);
-        if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) return false;
-    }
+    const TFileUse use = CheckPrivateFile(path);
+    if (use != TFileUse::Missing && use != TFileUse::Usable) return false;
+    // Read, add and write under the folder's lock: sessions at once keep each
+    // other's lines.
+    const TFolderLock lock(path);
     std::vector<std::string> entries = ReadHistoryFile(path);
     if (!entries.empty() && entries.back() == entry) return true;
     entries.emplace_back(entry);
@@ -122,5 +64,5 @@ bool AppendToHistoryFile(const std::string& path, std::string_view entry) {
         entries.size() > kHistoryEntries ? entries.size() - kHistoryEntries : 0;
     std::string text;
     for (std::size_t i = first; i < entries.size(); ++i) text.append(entries[i]).push_back('\n');
-    return ReplaceFile(path, text);
+    return WritePrivateFile(path, text);
 }
