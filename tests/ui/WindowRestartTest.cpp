@@ -5,6 +5,7 @@
 // the first time and the second. Skipped where Xvfb or openbox is not installed.
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -49,6 +50,10 @@ private:
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         environment.insert(QStringLiteral("DISPLAY"), display_);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // Under LeakSanitizer: the xcb platform leaves a block of the system's
+        // D-Bus library allocated at exit, which is not this program's leak.
+        environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                           QStringLiteral("suppressions=") + home_.path() + "/lsan.supp");
         return environment;
     }
 
@@ -59,6 +64,10 @@ private slots:
         if (xvfb.isEmpty() || openbox.isEmpty())
             QSKIP("Xvfb or openbox is not installed (scripts/deps.sh ui installs both)");
         QVERIFY(home_.isValid());
+        QFile suppressions(home_.path() + "/lsan.supp");
+        QVERIFY(suppressions.open(QIODevice::WriteOnly));
+        suppressions.write("leak:libdbus-1.so\n");
+        suppressions.close();
         // A display number no other server uses.
         int number = 70 + static_cast<int>(QCoreApplication::applicationPid() % 400);
         while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) ++number;
