@@ -59,7 +59,7 @@ void AppendErrorLines(std::string& out, std::string_view typed, const TErrorRepo
 void AppendUnreadableLines(std::string& out, std::string_view typed,
                            const TTextCodec::TUnreadable& unreadable, const TErrorMarkup& markup) {
     out.append("  ");
-    out.append(typed);
+    TTextCodec::AppendWellFormed(out, typed);
     out.append("\n  ");
     // One blank per character before it (the decoded offset), a tab kept.
     std::size_t characters = 0;

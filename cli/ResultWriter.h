@@ -36,7 +36,8 @@ void AppendErrorLines(std::string& out, std::string_view typed, const TErrorRepo
                       const TTextCodec& codec, const TErrorMarkup& markup = {});
 
 // The same for a UTF-8 line with a character that cannot be read in an
-// expression: the line as typed, a "^" under that character and a hint that
+// expression: the line as typed (a byte that is no UTF-8 as "?"), a "^" under
+// that character and a hint that
 // names it with its code point, such as "'€' (U+20AC) cannot be read in an
 // expression: remove it".
 void AppendUnreadableLines(std::string& out, std::string_view typed,

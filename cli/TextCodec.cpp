@@ -147,6 +147,25 @@ bool TTextCodec::FindUnreadable(std::string_view text, TUnreadable& found) const
     return false;
 }
 
+void TTextCodec::AppendWellFormed(std::string& out, std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t asciiEnd = AsciiRunEnd(text, at);
+        out.append(text.substr(at, asciiEnd - at));
+        at = asciiEnd;
+        if (at == text.size()) break;
+        std::uint32_t codePoint = 0;
+        const std::size_t length = DecodeOne(text, at, codePoint);
+        if (length == 0) {
+            out.push_back('?');
+            ++at;
+            continue;
+        }
+        out.append(text.substr(at, length));
+        at += length;
+    }
+}
+
 void TTextCodec::AppendEncoded(std::string& out, std::string_view latin1) const {
     if (encoding_ == TEncoding::Latin1) {
         out.append(latin1);

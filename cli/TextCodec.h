@@ -51,6 +51,10 @@ public:
     };
     bool FindUnreadable(std::string_view text, TUnreadable& found) const noexcept;
 
+    // Appends a UTF-8 text to out as it stands, but each byte that begins no
+    // UTF-8 sequence as "?", so that out stays valid UTF-8.
+    static void AppendWellFormed(std::string& out, std::string_view text);
+
     // Appends latin1 to out in the encoding: bytes from 128 on as two UTF-8
     // bytes under Utf8, unchanged under Latin1, and under Locale as the current
     // C locale writes that character, or "?" where its character set lacks it.

@@ -90,7 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string& written = output.Text();
         Require(!written.empty() && written.back() == '\n');
         const std::size_t count = CountLines(written);
-        Require(line.tsv ? count == 1 : (count == 1 || count == 4));
+        // A value taken on a branch cut is followed by a note line.
+        const bool noted = written.find("\nNote: ") != std::string::npos;
+        Require(line.tsv ? count == 1 : (count == 1 || count == (noted ? 5u : 4u)));
         if (line.tsv) {
             // A result has eight fields, a failure its status and message.
             const auto tabs = std::count(written.begin(), written.end(), '\t');

@@ -171,7 +171,7 @@ TEST(Cli, UnreadableCharactersAreNamedAsTyped) {
          "Syntax Error: Invalid expression\n  \xC3\xA9+\xF0\x9F\x98\x80\n    ^\n"
          "  '\xF0\x9F\x98\x80' (U+1F600) cannot be read in an expression: remove it\n"},
         {"2*\xFF",
-         "Unknown Identifier\n  2*\xFF\n    ^\n"
+         "Unknown Identifier\n  2*?\n    ^\n"
          "  the byte 0xFF is no UTF-8 character and cannot be read in an expression: "
          "remove it\n"},
     };
