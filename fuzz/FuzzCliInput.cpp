@@ -48,13 +48,10 @@ std::vector<std::string> ReferenceLines(std::string_view input) {
 }
 
 bool IsValidUtf8(std::string_view text) {
-    std::string decoded;
-    TTextCodec(true).Decode(text, decoded);
-    // Decoding turns every invalid byte into "?"; re-encoding valid text gives
-    // it back only when no character beyond Latin-1 was in it, which the
-    // encoder never writes.
+    // Copying well-formed text changes nothing; every byte that begins no UTF-8
+    // sequence would become "?".
     std::string again;
-    TTextCodec(true).AppendEncoded(again, decoded);
+    TTextCodec::AppendWellFormed(again, text);
     return again == text;
 }
 
