@@ -92,6 +92,26 @@ char Latin1For(std::uint32_t codePoint) noexcept {
     return codePoint == kMinusSign ? '-' : '?';
 }
 
+// Walks a UTF-8 text: ascii(run) for each run of ASCII, and
+// character(at, length, codePoint) for every other character, with length 0
+// for a byte that begins no UTF-8 sequence. A character call that returns
+// false ends the walk.
+template <typename Ascii, typename Character>
+void WalkUtf8(std::string_view text, Ascii ascii, Character character) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t asciiEnd = AsciiRunEnd(text, at);
+        // ASCII runs, by far the most common text, are handled in one piece.
+        ascii(text.substr(at, asciiEnd - at));
+        at = asciiEnd;
+        if (at == text.size()) break;
+        std::uint32_t codePoint = 0;
+        const std::size_t length = DecodeOne(text, at, codePoint);
+        if (!character(at, length, codePoint)) return;
+        at += length == 0 ? 1 : length;
+    }
+}
+
 }  // namespace
 
 void TTextCodec::Decode(std::string_view text, std::string& latin1) const {
@@ -104,66 +124,45 @@ void TTextCodec::Decode(std::string_view text, std::string& latin1) const {
         DecodeWithLocale(text, latin1);
         return;
     }
-    // ASCII runs, by far the most common text, are copied in one piece.
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t asciiEnd = AsciiRunEnd(text, at);
-        latin1.append(text.substr(at, asciiEnd - at));
-        at = asciiEnd;
-        if (at == text.size()) break;
-        std::uint32_t codePoint = 0;
-        const std::size_t length = DecodeOne(text, at, codePoint);
-        if (length == 0) {
-            latin1.push_back('?');
-            ++at;
-            continue;
-        }
-        latin1.push_back(Latin1For(codePoint));
-        at += length;
-    }
+    WalkUtf8(
+        text, [&](std::string_view run) { latin1.append(run); },
+        [&](std::size_t, std::size_t length, std::uint32_t codePoint) {
+            latin1.push_back(length == 0 ? '?' : Latin1For(codePoint));
+            return true;
+        });
 }
 
 bool TTextCodec::FindUnreadable(std::string_view text, TUnreadable& found) const noexcept {
     if (encoding_ != TEncoding::Utf8) return false;
-    std::size_t at = 0;
     std::size_t decoded = 0;
-    while (at < text.size()) {
-        const std::size_t asciiEnd = AsciiRunEnd(text, at);
-        decoded += asciiEnd - at;
-        at = asciiEnd;
-        if (at == text.size()) break;
-        std::uint32_t codePoint = 0;
-        const std::size_t length = DecodeOne(text, at, codePoint);
-        if (length == 0 || Latin1For(codePoint) == '?') {
+    bool seen = false;
+    WalkUtf8(
+        text, [&](std::string_view run) { decoded += run.size(); },
+        [&](std::size_t at, std::size_t length, std::uint32_t codePoint) {
+            if (length != 0 && Latin1For(codePoint) != '?') {
+                ++decoded;
+                return true;
+            }
             found.at = decoded;
             found.typed = text.substr(at, length == 0 ? 1 : length);
             found.codePoint = length == 0 ? static_cast<unsigned char>(text[at]) : codePoint;
             found.invalid = length == 0;
-            return true;
-        }
-        ++decoded;
-        at += length;
-    }
-    return false;
+            seen = true;
+            return false;
+        });
+    return seen;
 }
 
 void TTextCodec::AppendWellFormed(std::string& out, std::string_view text) {
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t asciiEnd = AsciiRunEnd(text, at);
-        out.append(text.substr(at, asciiEnd - at));
-        at = asciiEnd;
-        if (at == text.size()) break;
-        std::uint32_t codePoint = 0;
-        const std::size_t length = DecodeOne(text, at, codePoint);
-        if (length == 0) {
-            out.push_back('?');
-            ++at;
-            continue;
-        }
-        out.append(text.substr(at, length));
-        at += length;
-    }
+    WalkUtf8(
+        text, [&](std::string_view run) { out.append(run); },
+        [&](std::size_t at, std::size_t length, std::uint32_t) {
+            if (length == 0)
+                out.push_back('?');
+            else
+                out.append(text.substr(at, length));
+            return true;
+        });
 }
 
 void TTextCodec::AppendEncoded(std::string& out, std::string_view latin1) const {

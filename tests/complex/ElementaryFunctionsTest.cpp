@@ -287,6 +287,8 @@ const TrueValueCase kTrueValues[] = {
      -1.00000000000000000002e-10L},
 };
 
+void PrintTo(const TrueValueCase& row, std::ostream* out) { *out << row.name; }
+
 class InverseTrueValueTest : public ::testing::TestWithParam<TrueValueCase> {
 protected:
     SharedComplexValuesOwner sharedValues_;
