@@ -23,7 +23,12 @@ constexpr TAccessibleText kTexts[] = {
     {"Form1", "Label12", "Absolute value", "The absolute value r of the result"},
     {"Form1", "Label13", "Argument", "The argument phi of the result, in radians and in degrees"},
     {"Form1", "Label14", "", "The message of the last evaluation"},
-    {"Form1", "Label15", "", "Where the expression went wrong and what to do about it"},
+    {"Form1", "Label15", "",
+     "Where the expression went wrong and what to do about it, or on which side of a branch "
+     "cut the result was taken"},
+    {"Form1", "GroupBox2", "Values", "Every value of the multivalued result"},
+    {"Form1", "ListBox1", "Values",
+     "Every value of the multivalued result, the principal value first, each labelled by k"},
     {"Form2", "SpeedButton1", "Stay on top", "Keeps the help window above the other windows"},
     {"Form2", "SpeedButton2", "Hide this window", "Hides the help window"},
     {"Form2", "TreeView1", "Help topics", "Enter or a click shows the topic"},

@@ -233,6 +233,7 @@ void TForm1::CreateControls() {
     Label15->setWordWrap(true);
     Label15->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label15->hide();
+    CreateValuesBox();
 
     setTabOrder(Edit1, BitBtn1);
     Edit1->setFocus();
@@ -341,18 +342,13 @@ void TForm1::BitBtn1Click() {
         SetAccessibleValue(Label12, shownValues_[2]);
         SetAccessibleValue(Label13, Label13->text());
     }
-    // A value taken on a branch cut: the note is the result box's tooltip (the
-    // hint line lies under the box while it is shown).
-    GroupBox1->setToolTip(display.hasResult ? FromEngineText(Parser->BranchCutNote()) : QString());
+    ShowNoteAndValues();
     GroupBox1->setVisible(display.hasResult);
     // Announced once visible: events of hidden widgets do not reach screen readers.
     if (display.hasResult) AnnounceResult(GroupBox1, {Label10, Label11, Label12, Label13});
     SetValueText(Label14, FromEngineText(display.message));
     Label14->show();
-    if (display.hasResult)
-        Label15->hide();
-    else
-        ShowWhereItFailed();
+    if (!display.hasResult) ShowWhereItFailed();
     AfterEvaluation();
     emit Evaluated();
 }
@@ -388,6 +384,7 @@ void TForm1::Edit1Change() {
     GroupBox1->hide();
     Label14->hide();
     Label15->hide();
+    HideNoteAndValues();
 }
 
 void TForm1::Edit1KeyDown(int& key, Qt::KeyboardModifiers /*shift: not looked at*/) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -12,6 +13,7 @@ class QEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QLocale;
 class QPoint;
 class QPushButton;
@@ -128,6 +130,12 @@ private:
     void SaveChangedDefinitions();
     void PutBackExpression(const QString& expression);
     void InsertValue(const QString& exactValue);
+    // The lines under the result box (TForm1Values.cpp): the branch-cut note in
+    // the hint line and the Values box, the client area grown to hold them.
+    void CreateValuesBox();
+    void ShowNoteAndValues();
+    void HideNoteAndValues();
+    void FitClientHeight(int height);
 
     std::string versionFile_;
     bool centred_ = false;
@@ -141,6 +149,12 @@ private:
     QLabel* Label13 = nullptr;
     QLabel* Label14 = nullptr;
     QLabel* Label15 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    // Where the hint line stands for a failure, and the client height without
+    // the lines under the result box.
+    QRect hintGeometry_;
+    int baseClientHeight_ = 0;
 
     std::unique_ptr<TFreeOstrelin> Parser;
     std::unique_ptr<TComplex> ResultValue;

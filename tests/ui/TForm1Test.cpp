@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -250,17 +251,77 @@ private slots:
         QCOMPARE(state.texts.re, kSin3i4.re);
     }
 
-    void branchCutNoteIsTheResultBoxTooltip() {
+    // The note stands in the hint line under the result box, whole; the window
+    // grows to hold it and shrinks back when it goes.
+    void branchCutNoteInTheHintLine() {
         form_ = std::make_unique<TForm1>();
-        auto* edit = Child<QLineEdit>(form_.get(), "Edit1");
-        auto* box = Child<QGroupBox>(form_.get(), "GroupBox1");
-        edit->setText(QStringLiteral("ln(-1)"));
-        form_->BitBtn1Click();
-        QVERIFY(box->toolTip().contains(QStringLiteral("cut of ln")));
-        QVERIFY(box->toolTip().contains(QStringLiteral("ln(-1+0i)")));
-        edit->setText(QStringLiteral("ln(-1+1E-30i)"));
-        form_->BitBtn1Click();
-        QVERIFY(box->toolTip().isEmpty());
+        form_->show();
+        const auto* hint = Child<QLabel>(form_.get(), "Label15");
+        const auto* box = Child<QGroupBox>(form_.get(), "GroupBox1");
+        const QWidget* client = form_->centralWidget();
+        Evaluate(*form_, QStringLiteral("ln(-1)"));
+        QVERIFY(!hint->isHidden());
+        QVERIFY(hint->text().startsWith(QStringLiteral("-1 - 0i lies on the cut of ln")));
+        QVERIFY(hint->text().endsWith(QStringLiteral("(type ln(-1+0i)).")));
+        QVERIFY(hint->y() > box->geometry().bottom());
+        QVERIFY(hint->geometry().bottom() < client->height());
+        QVERIFY(client->height() > 215);
+        // +0i is on the cut as well; the note then names the side above.
+        Evaluate(*form_, QStringLiteral("ln(-1+0i)"));
+        QVERIFY(hint->text().contains(QStringLiteral("the side above the axis was taken")));
+        for (const char* text : {"ln(-1+1E-30i)+0", "ln(2)+1", "sin(2)"}) {
+            Evaluate(*form_, QString::fromLatin1(text));
+            QVERIFY2(hint->isHidden(), text);
+            QCOMPARE(client->height(), 215);
+        }
+        Evaluate(*form_, QStringLiteral("ln(-1)"));
+        QTest::keyClick(Child<QLineEdit>(form_.get(), "Edit1"), Qt::Key_X);
+        QVERIFY(hint->isHidden());
+        QCOMPARE(client->height(), 215);
+        // A failure puts the hint back in its own place, over the hidden box.
+        Evaluate(*form_, QStringLiteral("(1"));
+        QVERIFY(!hint->isHidden());
+        QCOMPARE(hint->y(), 96);
+        ImagUnitChar = 'j';
+        Evaluate(*form_, QStringLiteral("ln(-1)"));
+        ImagUnitChar = 'i';
+        QVERIFY(hint->text().startsWith(QStringLiteral("-1 - 0j lies on the cut")));
+        QVERIFY(hint->text().contains(QStringLiteral("(type ln(-1+0j))")));
+    }
+
+    // The Values box lists a multivalued result's values, principal first, and
+    // is hidden where there is one value.
+    void valuesOfAMultivaluedResult() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        const auto* values = Child<QGroupBox>(form_.get(), "GroupBox2");
+        const auto* list = Child<QListWidget>(form_.get(), "ListBox1");
+        const auto* box = Child<QGroupBox>(form_.get(), "GroupBox1");
+        QVERIFY(values->isHidden());
+        Evaluate(*form_, QStringLiteral("(0-8)^(1/3)"));
+        QVERIFY(!values->isHidden());
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("k=0: 1+1.73205080756888i"));
+        QCOMPARE(list->item(1)->text(), QStringLiteral("k=1: -2"));
+        QCOMPARE(list->item(2)->text(), QStringLiteral("k=2: 1-1.73205080756888i"));
+        QCOMPARE(list->item(1)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Value k=1 -2"));
+        QCOMPARE(list->accessibleName(), QStringLiteral("Values"));
+        // Under the note, inside the grown client area.
+        const auto* hint = Child<QLabel>(form_.get(), "Label15");
+        QVERIFY(!hint->isHidden());
+        QVERIFY(values->y() > hint->geometry().bottom());
+        QVERIFY(values->geometry().bottom() < form_->centralWidget()->height());
+        // Many roots scroll in a list of five rows.
+        Evaluate(*form_, QStringLiteral("(3+4i)^(1/64)"));
+        QCOMPARE(list->count(), 64);
+        QVERIFY(hint->isHidden());
+        QVERIFY(values->y() > box->geometry().bottom());
+        QVERIFY(list->height() < 6 * list->sizeHintForRow(0));
+        for (const char* text : {"ln(2)+1", "2^3", "sin(2)", "1/0"}) {
+            Evaluate(*form_, QString::fromLatin1(text));
+            QVERIFY2(values->isHidden(), text);
+        }
     }
 
     void enterEvaluatesOncePerPress_data() {
