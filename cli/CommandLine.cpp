@@ -16,7 +16,7 @@ std::string_view HelpText() noexcept {
            "                   in radians, phi in degrees, then Re and Im as hex floats;\n"
            "                   or the status and its message\n"
            "  --all            after a result whose outermost operation has several\n"
-           "                   values (roots, ln, inverse functions), list them all,\n"
+           "                   values (roots, z^(p/q), ln, inverse functions), list them all,\n"
            "                   each labelled by its branch k (not with --tsv)\n"
            "  --line-buffered  write each result as soon as it is computed (for use as\n"
            "                   a co-process over pipes); without it, results go out in\n"

@@ -1,68 +1,113 @@
 #include "component/AllValues.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "complex/ExtendedConstants.h"
+#include "complex/FpFault.h"
 #include "complex/SinCosPi.h"
 #include "component/RunReplay.h"
 
 namespace {
 
-constexpr int kLargestRootDegree = 64;
+constexpr int kLargestDenominator = 64;
+// Larger numerators are not recognised: their z^p by repeated squaring grows
+// too far for the check of each value, and the sets are no longer small.
+constexpr long double kLargestNumerator = 0x1p20L;
 
-// n where w is exactly 1/n rounded for an integer n in 2..64, else 0.
-int RootDegree(const TComplex& w) noexcept {
-    if (w.Im != 0 || !(w.Re > 0) || w.Re > 0.5L) return 0;
-    const long double n = std::nearbyint(1 / w.Re);
-    if (n < 2 || n > kLargestRootDegree) return 0;
-    return 1 / n == w.Re ? static_cast<int>(n) : 0;
+// The exponent p/q in lowest terms, q >= 2.
+struct TFraction {
+    long double p = 0;
+    int q = 0;
+};
+
+// w as p/q, for the smallest q from 2 to 64 with p/q rounded to the extended
+// format within two units in the last place of w (1/3, 0.3 = 3/10, -2.5 =
+// -5/2, as typed or computed: a quotient of the evaluator is the product with
+// a rounded reciprocal, and 100/63 so computed is not 100/63 rounded in its
+// last bit); q = 0 where there is none. The smallest such q gives p/q in
+// lowest terms, and no other fraction with q <= 64 and |p| <= 2^20 comes that
+// near: two of them lie at least 1/4096 apart, and two ulps of w are below
+// 2^-48.
+TFraction FractionOf(const TComplex& w) noexcept {
+    if (w.Im != 0 || !(std::fabs(w.Re) * kLargestDenominator <= kLargestNumerator)) return {};
+    if (std::nearbyint(w.Re) == w.Re) return {};
+    const long double tolerance = 2 * std::ldexp(1.0L, std::ilogb(w.Re) - 63);
+    for (int q = 2; q <= kLargestDenominator; ++q) {
+        const long double count = static_cast<long double>(q);
+        const long double p = std::nearbyint(w.Re * count);
+        if (p != 0 && std::fabs(p / count - w.Re) <= tolerance) return {p, q};
+    }
+    return {};
 }
 
 std::string Label(int k, const char* family = "") { return "k=" + std::to_string(k) + family; }
 
-// One Newton step towards the n-th root of z from v: v + v (z / v^n - 1) / n.
-// The power with 1/n rounded, or a turned root, is off by some ulps times
-// |ln z| / n; v^n by repeated squaring and the quotient are right to an ulp or
-// two, so one step leaves v within about an ulp of the root.
-TComplex Refined(const TComplex& z, const TComplex& v, int n) {
-    TComplex power = v;
-    power.Power(TComplex(static_cast<long double>(n), 0.0L));
-    TComplex ratio = z;
-    ratio.Divide(power);
-    const long double count = static_cast<long double>(n);
-    TComplex step((ratio.Re - 1) / count, ratio.Im / count);
-    if (step.Re == 0 && step.Im == 0) return v;
-    step.Multiply(v);
-    TComplex root = v;
-    root.Add(step);
-    return root;
+// One Newton step towards the solution of v^q = z^p near v:
+// v + v (z^p / v^q - 1) / q. The turned principal value is off by some ulps
+// times |ln z| p / q; v^q by repeated squaring and the quotient are right to
+// an ulp or two, so one step leaves v within about an ulp of the value. Where
+// z^p or v^q leaves the range, v stays as it is.
+TComplex Refined(const TComplex& zp, const TComplex& v, int q) {
+    try {
+        TComplex power = v;
+        power.Power(TComplex(static_cast<long double>(q), 0.0L));
+        TComplex ratio = zp;
+        ratio.Divide(power);
+        const long double count = static_cast<long double>(q);
+        TComplex step((ratio.Re - 1) / count, ratio.Im / count);
+        if (step.Re == 0 && step.Im == 0) return v;
+        step.Multiply(v);
+        TComplex value = v;
+        value.Add(step);
+        return value;
+    } catch (const EMathFault&) {
+        return v;
+    }
 }
 
-// The n roots of z, each refined by a Newton step: the principal one turned by
-// e^(2 pi i k / n). For a base on
-// an axis, whose angle is t pi exactly, the k-th root lies at (t + 2k) pi / n,
-// and its parts come from sin and cos of pi times that, so that a root on an
-// axis has an exact zero part (the cube roots of -8 include -2).
-void Roots(const TComplex& z, const TComplex& principal, int n,
+// The q values of z^(p/q), exp((p/q)(ln z + 2 pi i k)) for k = 0 .. q-1, each
+// refined by a Newton step: the principal one turned by e^(2 pi i p k / q),
+// the turn reduced exactly to (p k mod q) / q of a full one. For a base on an
+// axis, whose angle is t pi exactly, the k-th value lies at
+// (p t + 2 (p k mod q)) pi / q, and its parts come from sin and cos of pi
+// times that, so that a value on an axis has an exact zero part (the cube
+// roots of -8 include -2).
+void Roots(const TComplex& z, const TComplex& principal, TFraction w,
            std::vector<TLabelledValue>& values) {
     const bool onAxis = (z.Im == 0 && z.Re < 0) || (z.Re == 0 && z.Im != 0);
     const long double turns = z.Im == 0  ? (std::signbit(z.Im) ? -1.0L : 1.0L)
                               : z.Im > 0 ? 0.5L
                                          : -0.5L;
+    // 0 has the one value 0.
+    if (z.Re == 0 && z.Im == 0) return;
     const long double modulus = principal.Absolute();
-    values.push_back({Label(0), Refined(z, principal, n)});
-    for (int k = 1; k < n; ++k) {
-        long double sine, cosine;
-        TComplex root = principal;
-        if (onAxis) {
-            SinCosPi((turns + static_cast<long double>(2 * k)) / static_cast<long double>(n), sine,
-                     cosine);
-            root.SetValue(cosine * modulus, sine * modulus);
-        } else {
-            SinCosPi(static_cast<long double>(2 * k) / static_cast<long double>(n), sine, cosine);
-            root.Multiply(TComplex(cosine, sine));
+    const long double count = static_cast<long double>(w.q);
+    TComplex zp = z;
+    bool refine = true;
+    try {
+        zp.Power(TComplex(w.p, 0.0L));
+        // Where z^p underflows, the quotient of the step would mean nothing.
+        refine = std::fmax(std::fabs(zp.Re), std::fabs(zp.Im)) >= LDBL_MIN;
+    } catch (const EMathFault&) {
+        refine = false;
+    }
+    for (int k = 0; k < w.q; ++k) {
+        TComplex value = principal;
+        if (k > 0) {
+            // p k mod q, exact: |p| <= 2^20 and k < 64.
+            long double turn = std::fmod(w.p * static_cast<long double>(k), count);
+            if (turn < 0) turn = turn + count;
+            long double sine, cosine;
+            if (onAxis) {
+                SinCosPi((w.p * turns + 2 * turn) / count, sine, cosine);
+                value.SetValue(cosine * modulus, sine * modulus);
+            } else {
+                SinCosPi(2 * turn / count, sine, cosine);
+                value.Multiply(TComplex(cosine, sine));
+            }
         }
-        values.push_back({Label(k), Refined(z, root, n)});
+        values.push_back({Label(k), refine ? Refined(zp, value, w.q) : value});
     }
 }
 
@@ -119,11 +164,11 @@ std::vector<TLabelledValue> AllValues(const TCodeArray& Code, int slots) noexcep
         const long double twoPi = kPi * 2;
         switch (lastCode) {
             case kReplayPower:
-                if (const int n = RootDegree(exponent); n != 0)
-                    Roots(argument, principal, n, values);
+                if (const TFraction w = FractionOf(exponent); w.q != 0)
+                    Roots(argument, principal, w, values);
                 break;
             case kFunctionSqrt:
-                Roots(argument, principal, 2, values);
+                Roots(argument, principal, {1.0L, 2}, values);
                 break;
             case kFunctionLn:
                 Family(principal, true, twoPi, false, "", values);

@@ -16,10 +16,12 @@ struct TLabelledValue {
 
 // The values of the outermost operation of a run, when that is multivalued:
 // the principal value first (k=0), then the others.
-//   - z^w with w = 1/n for an integer n from 2 to 64 (as typed or computed, to
-//     the last bit), and sqrt: the n roots, k = 0 .. n-1, each the principal
-//     root times e^(2 pi i k / n), refined to the true n-th root of z (k=0
-//     may differ from z^(1/n rounded) in its last bits where |ln z| is large);
+//   - z^w with w = p/q for a q from 2 to 64 and |p| <= 2^20, in lowest terms
+//     (as typed or computed, within two ulps: 1/3, 0.3, -2.5), and sqrt
+//     (1/2): the q values exp((p/q)(ln z + 2 pi i k)), k = 0 .. q-1, each the
+//     principal value turned by e^(2 pi i p k / q) and refined to a solution
+//     of v^q = z^p (k=0 may differ from z^w in its last bits where |ln z| is
+//     large);
 //   - ln: ln z + 2 pi i k, k = -2 .. 2;
 //   - the inverse functions, k = -2 .. 2: arcsin (-1)^k w + k pi, arccos
 //     +-w + 2 k pi, arctan and arccot w + k pi, arsinh (-1)^k w + k pi i,

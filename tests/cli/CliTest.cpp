@@ -78,6 +78,17 @@ const CliCase kCases[] = {
      "  k=1: -2 + 0i\n"
      "  k=2: 1 - 1.73205080756888i\n"
      "Re = 1.69314718055995\nIm = 0\nr = 1.69314718055995\nphi = 0 = 0\xC2\xB0\n"},
+    {"AllValuesOfAFractionalPower",
+     {"--all", "(0-8)^(2/3)"},
+     "",
+     0,
+     "Re = -2\nIm = 3.46410161513775\nr = 4\nphi = 2.0943951023932 = 120\xC2\xB0\n"
+     "Note: -8 + 0i lies on the cut of ^ along the negative real axis of the base; the side "
+     "above the axis was taken (imaginary part +0). From below: -2 - 3.46410161513775i, with "
+     "the imaginary part -0.\n"
+     "  k=0: -2 + 3.46410161513775i\n"
+     "  k=1: 4 + 0i\n"
+     "  k=2: -2 - 3.46410161513775i\n"},
     {"TsvSuccess", {"--tsv", "2-3", "1+1"}, "", 0, kTwoMinusThreeTsv + kOnePlusOneTsv},
     {"TsvFailure", {"--tsv", "1/0"}, "", 1, "7\tOverflow | Division by zero\n"},
     {"AnyFailureGivesOne",
