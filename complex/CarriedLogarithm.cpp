@@ -4,6 +4,7 @@
 
 #include "complex/ExtendedConstants.h"
 #include "complex/RealFunctions.h"
+#include "complex/SinCosTable.h"
 
 namespace {
 
@@ -14,7 +15,10 @@ constexpr long double kLn2Low = 0xc.f79abc9e3b39804p-44L;
 constexpr long double kPiLow = -0xe.ce675d1fc9p-68L;
 // 1/3 as a pair.
 constexpr long double kThirdHigh = 0xa.aaaaaaaaaaaaaabp-5L;
-constexpr long double kThirdLow = -0xa.aaaaaaaaaaaaaabp-69L;
+constexpr long double kThirdLow = -0xa.aaaaaaaaaaaaaabp-70L;
+// 1/5 as a pair.
+constexpr long double kFifthHigh = 0xc.ccccccccccccccdp-6L;
+constexpr long double kFifthLow = -0xc.cccccccccccp-72L;
 // Enough odd terms for the series below to reach 2^-76 of its first term at
 // |x|^2 = 0.03.
 constexpr int kSeriesTerms = 17;
@@ -38,19 +42,20 @@ ExtendedPair Quotient(const ExtendedPair& x, const ExtendedPair& y) noexcept {
 }
 
 // x + sign x^3/3 + x^5/5 + sign x^7/7 ... for |x| up to about 0.18: atanh
-// (sign +1) or atan (sign -1). The first two terms in pairs, the rest, below
-// x^4/5 of the first, rounded.
+// (sign +1) or atan (sign -1). The first three terms in pairs, the rest, below
+// x^6/7 of the first, rounded: at |x| = 1/128 that rounding is near 2^-115.
 ExtendedPair OddSeries(const ExtendedPair& x, long double sign) noexcept {
     const ExtendedPair square = Product(x, x);
     const ExtendedPair cube = Product(square, x);
     ExtendedPair second = Product(cube, {kThirdHigh, kThirdLow});
     second = {second.hi * sign, second.lo * sign};
+    const ExtendedPair third = Product(Product(cube, square), {kFifthHigh, kFifthLow});
     const long double w = square.hi * sign;
     long double rest = 0;
-    for (int k = kSeriesTerms; k >= 2; --k)
+    for (int k = kSeriesTerms; k >= 3; --k)
         rest = 1.0L / static_cast<long double>(2 * k + 1) + w * rest;
-    rest = rest * (cube.hi * square.hi);
-    return Sum(Sum(x, second), {rest, 0.0L});
+    rest = rest * ((cube.hi * square.hi) * w);
+    return Sum(Sum(Sum(x, second), third), {rest, 0.0L});
 }
 
 ExtendedPair Scaled(const ExtendedPair& x, long double factor) noexcept {
@@ -90,22 +95,34 @@ ExtendedPair ArgumentPair(long double re, long double im) noexcept {
     const long double imMagnitude = std::fabs(im);
     const ExtendedPair pi{kPi, kPiLow};
     const ExtendedPair halfPi{kPi / 2, kPiLow / 2};
-    if (imMagnitude <= reMagnitude * 0x1p-5L && reMagnitude != 0) {
-        // atan2 near the real axis: atan(im / re), or that plus or minus pi.
-        if (im == 0) {
-            if (!std::signbit(re)) return {im, 0.0L};
-            return std::signbit(im) ? Scaled(pi, -1) : pi;
-        }
-        const ExtendedPair angle = OddSeries(Quotient({im, 0.0L}, {re, 0.0L}), -1);
-        if (re > 0) return angle;
-        return Sum(std::signbit(im) ? Scaled(pi, -1) : pi, angle);
+    // On the axes: exact multiples of pi/2, the zero signs as atan2 gives them.
+    if (im == 0 && reMagnitude != 0) {
+        if (!std::signbit(re)) return {im, 0.0L};
+        return std::signbit(im) ? Scaled(pi, -1) : pi;
     }
-    if (reMagnitude <= imMagnitude * 0x1p-5L) {
-        // Near the imaginary axis: sign(im) pi/2 - atan(re / im).
-        const ExtendedPair axis = im < 0 ? Scaled(halfPi, -1) : halfPi;
-        if (re == 0) return axis;
-        const ExtendedPair angle = OddSeries(Quotient({re, 0.0L}, {im, 0.0L}), -1);
-        return Sum(axis, Scaled(angle, -1));
-    }
-    return {RealAtan2(im, re), 0.0L};
+    if (re == 0) return im < 0 ? Scaled(halfPi, -1) : halfPi;
+    // Elsewhere: the angle b of the smaller part over the larger, in (0, pi/4],
+    // from the table point a = j/64 nearest to it, which is exact, and
+    // the arctangent series of the number turned back by a, whose angle is at
+    // most 1/128; then the quadrant's multiple of pi/2 plus or minus it. The
+    // parts are scaled to near 1 first, so that no product leaves the range.
+    int e = 0;
+    std::frexp(reMagnitude > imMagnitude ? reMagnitude : imMagnitude, &e);
+    const bool swapped = imMagnitude > reMagnitude;
+    const long double larger = std::ldexp(swapped ? imMagnitude : reMagnitude, -e);
+    const long double smaller = std::ldexp(swapped ? reMagnitude : imMagnitude, -e);
+    const long double j = std::nearbyint(RealAtan2(smaller, larger) * kSinCosTableSteps);
+    const SinCosEntry& point = kSinCosTable[static_cast<int>(j)];
+    const ExtendedPair cosine{point.cosHi, point.cosLo};
+    const ExtendedPair sine{point.sinHi, point.sinLo};
+    // (larger + i smaller) e^(-i a).
+    const ExtendedPair turnedRe =
+        Sum(Product({larger, 0.0L}, cosine), Product({smaller, 0.0L}, sine));
+    const ExtendedPair turnedIm =
+        Sum(Product({smaller, 0.0L}, cosine), Scaled(Product({larger, 0.0L}, sine), -1));
+    ExtendedPair angle =
+        Sum({j / kSinCosTableSteps, 0.0L}, OddSeries(Quotient(turnedIm, turnedRe), -1));
+    if (swapped) angle = Sum(halfPi, Scaled(angle, -1));
+    if (re < 0) angle = Sum(pi, Scaled(angle, -1));
+    return im < 0 ? Scaled(angle, -1) : angle;
 }

@@ -15,8 +15,9 @@
 ExtendedPair LnOfModulusPair(long double re, long double im) noexcept;
 
 // atan2(im, re) as a pair: exact multiples of pi/2 on the axes (with pi's low
-// part), and within 2^-5 of an axis (the smaller part at most 2^-5 of the
-// larger) that multiple plus or minus an arctangent series carried in pairs,
-// within about 2^-76 of the value. Elsewhere the rounded atan2 with a zero low
-// part. The zero signs of the axes follow atan2.
+// part); elsewhere the angle of the number turned back by the nearest multiple
+// of 1/64 below pi/4 (whose sine and cosine are tabled in about 113 bits), by
+// an arctangent series carried in pairs, plus that multiple, then reflected
+// into its octant: within about 2^-100 of the value. The zero signs of the axes
+// follow atan2.
 ExtendedPair ArgumentPair(long double re, long double im) noexcept;
