@@ -1,6 +1,8 @@
 #include "complex/CarriedLogarithm.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "complex/ExtendedConstants.h"
 #include "complex/RealFunctions.h"
@@ -20,8 +22,17 @@ constexpr long double kThirdLow = -0xa.aaaaaaaaaaaaaabp-70L;
 constexpr long double kFifthHigh = 0xc.ccccccccccccccdp-6L;
 constexpr long double kFifthLow = -0xc.cccccccccccp-72L;
 // Enough odd terms for the series below to reach 2^-76 of its first term at
-// |x|^2 = 0.03.
+// |x|^2 = 0.03 (the logarithm), and 2^-115 at |x| = 0.012 (the turned angle).
 constexpr int kSeriesTerms = 17;
+constexpr int kTurnedSeriesTerms = 9;
+
+// 1 / (2k + 1), rounded once when compiled, for the series' Horner steps.
+constexpr auto kOddReciprocals = [] {
+    std::array<long double, kSeriesTerms + 1> reciprocals{};
+    for (int k = 0; k <= kSeriesTerms; ++k)
+        reciprocals[static_cast<std::size_t>(k)] = 1.0L / static_cast<long double>(2 * k + 1);
+    return reciprocals;
+}();
 
 ExtendedPair Sum(const ExtendedPair& x, const ExtendedPair& y) noexcept {
     const ExtendedPair high = TwoSum(x.hi, y.hi);
@@ -44,7 +55,7 @@ ExtendedPair Quotient(const ExtendedPair& x, const ExtendedPair& y) noexcept {
 // x + sign x^3/3 + x^5/5 + sign x^7/7 ... for |x| up to about 0.18: atanh
 // (sign +1) or atan (sign -1). The first three terms in pairs, the rest, below
 // x^6/7 of the first, rounded: at |x| = 1/128 that rounding is near 2^-115.
-ExtendedPair OddSeries(const ExtendedPair& x, long double sign) noexcept {
+ExtendedPair OddSeries(const ExtendedPair& x, long double sign, int terms = kSeriesTerms) noexcept {
     const ExtendedPair square = Product(x, x);
     const ExtendedPair cube = Product(square, x);
     ExtendedPair second = Product(cube, {kThirdHigh, kThirdLow});
@@ -52,8 +63,7 @@ ExtendedPair OddSeries(const ExtendedPair& x, long double sign) noexcept {
     const ExtendedPair third = Product(Product(cube, square), {kFifthHigh, kFifthLow});
     const long double w = square.hi * sign;
     long double rest = 0;
-    for (int k = kSeriesTerms; k >= 3; --k)
-        rest = 1.0L / static_cast<long double>(2 * k + 1) + w * rest;
+    for (int k = terms; k >= 3; --k) rest = kOddReciprocals[static_cast<std::size_t>(k)] + w * rest;
     rest = rest * ((cube.hi * square.hi) * w);
     return Sum(Sum(Sum(x, second), third), {rest, 0.0L});
 }
@@ -102,17 +112,24 @@ ExtendedPair ArgumentPair(long double re, long double im) noexcept {
     }
     if (re == 0) return im < 0 ? Scaled(halfPi, -1) : halfPi;
     // Elsewhere: the angle b of the smaller part over the larger, in (0, pi/4],
-    // from the table point a = j/64 nearest to it, which is exact, and
-    // the arctangent series of the number turned back by a, whose angle is at
-    // most 1/128; then the quadrant's multiple of pi/2 plus or minus it. The
-    // parts are scaled to near 1 first, so that no product leaves the range.
+    // from a table point a = j/64 near it, which is exact, and the arctangent
+    // series of the number turned back by a, whose angle is at most 0.012; then the quadrant's
+    // multiple of pi/2 plus or minus it. The parts are scaled to near 1 first, so that no product
+    // leaves the range.
     int e = 0;
     std::frexp(reMagnitude > imMagnitude ? reMagnitude : imMagnitude, &e);
     const bool swapped = imMagnitude > reMagnitude;
     const long double larger = std::ldexp(swapped ? imMagnitude : reMagnitude, -e);
     const long double smaller = std::ldexp(swapped ? reMagnitude : imMagnitude, -e);
-    const long double j = std::nearbyint(RealAtan2(smaller, larger) * kSinCosTableSteps);
-    const SinCosEntry& point = kSinCosTable[static_cast<int>(j)];
+    // j needs no more than the nearest point give or take one: atan t is within
+    // 0.004 of pi/4 t + 0.273 t (1 - t) on [0, 1], which leaves the turned angle
+    // below 0.012, where the series keeps its accuracy.
+    const long double t = smaller / larger;
+    // The nearest j by truncating the positive value plus a half: the C
+    // library's nearbyintl would cost a sixth of the whole.
+    const int j = static_cast<int>(
+        (t * (0.78539816339744830962L + 0.273L * (1 - t))) * kSinCosTableSteps + 0.5L);
+    const SinCosEntry& point = kSinCosTable[j];
     const ExtendedPair cosine{point.cosHi, point.cosLo};
     const ExtendedPair sine{point.sinHi, point.sinLo};
     // (larger + i smaller) e^(-i a).
@@ -120,8 +137,8 @@ ExtendedPair ArgumentPair(long double re, long double im) noexcept {
         Sum(Product({larger, 0.0L}, cosine), Product({smaller, 0.0L}, sine));
     const ExtendedPair turnedIm =
         Sum(Product({smaller, 0.0L}, cosine), Scaled(Product({larger, 0.0L}, sine), -1));
-    ExtendedPair angle =
-        Sum({j / kSinCosTableSteps, 0.0L}, OddSeries(Quotient(turnedIm, turnedRe), -1));
+    ExtendedPair angle = Sum({static_cast<long double>(j) / kSinCosTableSteps, 0.0L},
+                             OddSeries(Quotient(turnedIm, turnedRe), -1, kTurnedSeriesTerms));
     if (swapped) angle = Sum(halfPi, Scaled(angle, -1));
     if (re < 0) angle = Sum(pi, Scaled(angle, -1));
     return im < 0 ? Scaled(angle, -1) : angle;
