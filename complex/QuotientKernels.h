@@ -20,6 +20,10 @@ inline constexpr long double kSquareSafeLow = 0x1p-8191L;
 inline constexpr long double kSquareSafeHigh = 0x1p8191L;
 inline constexpr long double kScaleUp = 0x1p12000L;
 inline constexpr long double kScaleDown = 0x1p-12000L;
+// A dividend from kLargeDividend on, divided by a number beyond the safe range,
+// is scaled by kDividendScaleDown first (QuotientParts).
+inline constexpr long double kLargeDividend = 0x1p12000L;
+inline constexpr long double kDividendScaleDown = 0x1p-4000L;
 
 inline long double Larger(long double a, long double b) noexcept {
     const long double magnitudeA = std::fabs(a);
@@ -79,11 +83,22 @@ inline long double ScaleFor(long double larger) noexcept {
                                                  long double& outIm) noexcept {
     const long double larger = Larger(zRe, zIm);
     long double scale = 1;
+    long double dividendScale = 1;
     if (!(larger >= kSquareSafeLow * 2 && larger < kSquareSafeHigh / 2)) [[unlikely]] {
         // A zero divisor keeps its parts and faults in ReciprocalParts: 0 / 0.
         if (larger != 0) scale = ScaleFor(larger);
         zRe = zRe * scale;
         zIm = zIm * scale;
+        // The reciprocal of a large scaled divisor reaches 2^3810, whose product
+        // with a dividend from 2^12000 on would overflow although the quotient
+        // fits: such a dividend is taken 2^-4000 times, and the quotient scaled
+        // back after the divisor's scale (parts of it below 2^-24000 of its
+        // larger one are lost to underflow).
+        if (scale == kScaleDown && Larger(re, im) >= kLargeDividend) {
+            dividendScale = kDividendScaleDown;
+            re = re * dividendScale;
+            im = im * dividendScale;
+        }
     }
     long double sr, si;
     ReciprocalParts(zRe, zIm, sr, si);
@@ -92,5 +107,9 @@ inline long double ScaleFor(long double larger) noexcept {
     if (scale != 1) [[unlikely]] {
         outRe = outRe * scale;
         outIm = outIm * scale;
+        if (dividendScale != 1) {
+            outRe = outRe / dividendScale;
+            outIm = outIm / dividendScale;
+        }
     }
 }

@@ -171,20 +171,22 @@ void PowerWithCarriedExponent(long double re, long double im, long double a, lon
 // NaturalLog's near-unit form where that is small.
 //
 // Where NaturalLog's form would fall back to the plain ln 0 beside a large angle
-// (the near-unit value below 2^-62 of phi), an exponent of size exponentSize
+// (the near-unit value below 2^-62 of phi), an exponent of size |Re Z| + |Im Z|
 // carries that dropped value into the power's modulus: the near-unit value is
 // kept wherever its product with the exponent reaches 2^-70, so that
 // (1e-25 + i)^6e4931, whose modulus is about 10^(1.3e4881), overflows instead
 // of lying on the unit circle.
+//
+// halfExponentSize is (|Re Z| + |Im Z|) / 2, halved so that it cannot overflow.
 inline long double LnForPower(long double re, long double im, long double phi,
-                              long double exponentSize = 0) noexcept {
-    if (exponentSize > 1) {
+                              long double halfExponentSize = 0) noexcept {
+    if (halfExponentSize > 0.5L) {
         const long double larger = Larger(re, im);
         if (larger >= 0.25L && larger < 2) {
             const long double nearUnit = HalfLog1pOfSquaredModulusMinusOne(re, im);
             const long double phiMagnitude = std::fabs(phi);
             if (phiMagnitude >= 0.25L && std::fabs(nearUnit) < phiMagnitude * 0x1p-62L &&
-                std::fabs(nearUnit) * exponentSize >= 0x1p-70L)
+                std::fabs(nearUnit) * halfExponentSize >= 0x1p-71L)
                 return nearUnit;
         }
     }
@@ -300,7 +302,7 @@ void PowerByLogarithm(TComplex& self, const TComplex& z) {
     // Near the unit circle the plain ln|self| keeps only its absolute accuracy;
     // where it is small, so that a part of the power may follow its digits (the
     // imaginary part of z^i is about ln|z|), NaturalLog's near-unit form is used.
-    const long double ln = LnForPower(re, im, phi, std::fabs(a) + std::fabs(b));
+    const long double ln = LnForPower(re, im, phi, std::fabs(a) * 0.5L + std::fabs(b) * 0.5L);
     // From an exponent part of 2^16000 on, Z * ln self may overflow (|ln| is below
     // 2^14, |phi| below 4). Its real part, scaled down by 2^64, says whether the
     // power underflows to 0, which it then is (1e-2476^6e4931, (-1)^(6e4931 i));

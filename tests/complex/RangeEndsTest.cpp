@@ -96,6 +96,8 @@ const RangeRow kRangeRows[] = {
     {"denormal_over_complex_denormal", Divide, {2e-4940L, 0}, {1e-4940L, 1e-4940L}, Quotient},
     {"largest_over_largest", Divide, {1e4932L, 1e4932L}, {1e4932L, 0}, Quotient},
     {"one_over_denormal_faults", Divide, {1, 0}, {1e-4940L, 0}, nullptr},
+    {"huge_over_large", Divide, {1e4000L, 0}, {0, 1e2466L}, Quotient},
+    {"largest_over_large_complex", Divide, {1.18e4932L, -1e4000L}, {3e3000L, 1e3000L}, Quotient},
     {"underflowing_real_power", Power, {1e-2476L, 0}, {6e4931L, 0}, Zero},
     {"underflowing_power_of_minus1", Power, {-1, 0.0L}, {0, 6e4931L}, Zero},
     {"overflowing_power_near_the_unit_circle", Power, {1e-25L, 1}, {6e4931L, 0}, nullptr},
