@@ -230,6 +230,10 @@ std::string Describe(QuadComplex z) {
 struct Tally {
     int arguments = 0;
     double maxUlps = 0;
+    // The larger part's error over the modulus: each part normwise.
+    double maxPartUlps = 0;
+    // Parts equal to their true value rounded to extended, of 2 per argument.
+    int correctlyRoundedParts = 0;
     int beyondFourUlps = 0;
     int wrongDigits = 0;
     int unwarrantedFaults = 0;
@@ -282,6 +286,11 @@ Tally Measure(const Function& function, const std::vector<TComplex>& arguments) 
         const Quad allowed = fmaxq(trueModulus, kSmallestNormal) * kUlp;
         const double ulps = static_cast<double>(error / allowed);
         if (ulps > tally.maxUlps) tally.maxUlps = ulps;
+        const Quad partError = fmaxq(fabsq(static_cast<Quad>(value.Re) - trueRe),
+                                     fabsq(static_cast<Quad>(value.Im) - trueIm));
+        tally.maxPartUlps = std::max(tally.maxPartUlps, static_cast<double>(partError / allowed));
+        tally.correctlyRoundedParts += (value.Re == static_cast<long double>(trueRe)) +
+                                       (value.Im == static_cast<long double>(trueIm));
         const bool wrongDigits = WrongDigits(value.Re, trueRe, trueModulus) ||
                                  WrongDigits(value.Im, trueIm, trueModulus);
         char ulpText[32];
@@ -337,10 +346,12 @@ TEST_P(AccuracyTest, WithinFourUlpsWithRightDigitsAndNoUnwarrantedFault) {
     // BREVANTO_ACCURACY_REPORT=1 prints the figures of every function.
     if (std::getenv("BREVANTO_ACCURACY_REPORT") != nullptr)
         std::printf(
-            "%-14s %5d arguments, max %10.3g ulps, %4d beyond 4 ulps, %4d wrong digits, "
-            "%4d unwarranted faults, %4d missing faults\n",
-            GetParam().name, tally.arguments, tally.maxUlps, tally.beyondFourUlps,
-            tally.wrongDigits, tally.unwarrantedFaults, tally.missingFaults);
+            "%-14s %5d arguments, max %10.3g ulps (%.3g per part, %.1f %% of parts correctly "
+            "rounded), %4d beyond 4 ulps, %4d wrong digits, %4d unwarranted faults, %4d missing "
+            "faults\n",
+            GetParam().name, tally.arguments, tally.maxUlps, tally.maxPartUlps,
+            100.0 * tally.correctlyRoundedParts / (2.0 * std::max(tally.arguments, 1)),
+            tally.beyondFourUlps, tally.wrongDigits, tally.unwarrantedFaults, tally.missingFaults);
     EXPECT_EQ(tally.beyondFourUlps, 0) << tally.beyondFourUlpsExamples;
     EXPECT_EQ(tally.wrongDigits, 0) << tally.wrongDigitsExamples;
     EXPECT_EQ(tally.unwarrantedFaults + tally.missingFaults, 0) << tally.faultExamples;
