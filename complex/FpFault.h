@@ -37,8 +37,9 @@ inline std::uint16_t Raised() noexcept {
     return static_cast<std::uint16_t>(status & kFaultFlags);
 }
 
-// True while a DeferredTests scope is open (see below).
-extern bool testsDeferred;
+// True while a DeferredTests scope is open on this thread (see below); each
+// thread that evaluates has its own, as it has its own x87 status word.
+extern thread_local bool testsDeferred;
 
 // Clears fault flags that code outside the arithmetic may have left behind.
 inline void Begin() noexcept {
