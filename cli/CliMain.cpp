@@ -14,6 +14,7 @@
 #include "cli/EvaluationLoop.h"
 #include "cli/LineReader.h"
 #include "cli/OutputBuffer.h"
+#include "cli/PortraitCommand.h"
 #include "cli/StopSignals.h"
 #include "cli/TerminalSession.h"
 #include "cli/TextCodec.h"
@@ -73,6 +74,7 @@ int RunCli(int argc, const char* const* argv) {
         return 1;
     }
     if (line.version) return PrintVersion("brevanto-cli");
+    if (line.portraitGiven) return RunPortrait(line);
     if (line.expressions.empty() && !line.noPrompt && isatty(STDIN_FILENO) != 0 &&
         isatty(STDOUT_FILENO) != 0)
         if (const std::optional<int> status = RunTerminalSession(line)) return *status;
