@@ -7,8 +7,8 @@
 #include "ui/TForm1.h"
 #include "ui/TForm2.h"
 #include "ui/TForm3.h"
-#include "ui/TFormPlane.h"
 #include "ui/WindowPlacement.h"
+#include "ui/plane/TFormPlane.h"
 
 void SetUpApplication() {
     QApplication::setOrganizationName(QStringLiteral("ZORV"));

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/PlanePicture.h"
-#include "ui/PlaneScene.h"
+#include "ui/plane/PlanePicture.h"
+#include "ui/plane/PlaneScene.h"
 
 class QLabel;
 class QToolButton;

@@ -1,12 +1,12 @@
-#include "ui/PlanePicture.h"
+#include "ui/plane/PlanePicture.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-#include "ui/PlanePainter.h"
-#include "ui/PlaneScene.h"
+#include "ui/plane/PlanePainter.h"
+#include "ui/plane/PlaneScene.h"
 
 QImage PlaneImage(const TPlaneScene& scene, QSize size, qreal devicePixelRatio, const QFont& font) {
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);

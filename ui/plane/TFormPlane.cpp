@@ -1,4 +1,4 @@
-#include "ui/TFormPlane.h"
+#include "ui/plane/TFormPlane.h"
 #include "ui/AccessibleTexts.h"
 
 #include <QClipboard>
@@ -20,10 +20,10 @@
 #include "ui/AppIcon.h"
 #include "ui/DialogLayer.h"
 #include "ui/EngineText.h"
-#include "ui/PlanePaintBox.h"
 #include "ui/SideWindow.h"
 #include "ui/WindowFonts.h"
 #include "ui/WindowPlacement.h"
+#include "ui/plane/PlanePaintBox.h"
 
 namespace {
 
