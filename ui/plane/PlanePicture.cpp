@@ -8,21 +8,27 @@
 #include "ui/plane/PlanePainter.h"
 #include "ui/plane/PlaneScene.h"
 
-QImage PlaneImage(const TPlaneScene& scene, QSize size, qreal devicePixelRatio, const QFont& font) {
+QImage PictureImage(const TPicturePainter& paint, QSize size, qreal devicePixelRatio) {
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&image);
-    PaintPlane(painter, QRectF(QPointF(), QSizeF(size)), scene, font);
+    paint(painter, QRectF(QPointF(), QSizeF(size)));
     painter.end();
     return image;
 }
 
-bool SavePlanePicture(const QString& path, TPictureFormat format, const TPlaneScene& scene,
-                      QSize size, qreal devicePixelRatio, const QFont& font) {
+QImage PlaneImage(const TPlaneScene& scene, QSize size, qreal devicePixelRatio, const QFont& font) {
+    return PictureImage(
+        [&](QPainter& painter, const QRectF& bounds) { PaintPlane(painter, bounds, scene, font); },
+        size, devicePixelRatio);
+}
+
+bool SavePicture(const QString& path, TPictureFormat format, const TPicturePainter& paint,
+                 QSize size, qreal devicePixelRatio) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     if (format == TPictureFormat::Png) {
-        if (!PlaneImage(scene, size, devicePixelRatio, font).save(&file, "PNG")) {
+        if (!PictureImage(paint, size, devicePixelRatio).save(&file, "PNG")) {
             file.cancelWriting();
             return false;
         }
@@ -33,8 +39,16 @@ bool SavePlanePicture(const QString& path, TPictureFormat format, const TPlaneSc
         svg.setViewBox(QRect(QPoint(), size));
         svg.setTitle(QStringLiteral("Complex Plane"));
         QPainter painter(&svg);
-        PaintPlane(painter, QRectF(QPointF(), QSizeF(size)), scene, font);
+        paint(painter, QRectF(QPointF(), QSizeF(size)));
         painter.end();
     }
     return file.commit();
+}
+
+bool SavePlanePicture(const QString& path, TPictureFormat format, const TPlaneScene& scene,
+                      QSize size, qreal devicePixelRatio, const QFont& font) {
+    return SavePicture(
+        path, format,
+        [&](QPainter& painter, const QRectF& bounds) { PaintPlane(painter, bounds, scene, font); },
+        size, devicePixelRatio);
 }
