@@ -86,14 +86,12 @@ int RunCli(int argc, const char* const* argv) {
     TOutputBuffer output(STDOUT_FILENO);
     TEvaluationLoop loop(line, TTextCodec::ForCurrentLocale(), output, flushEachLine);
     if (!line.loadFile.empty()) {
-        std::string definitions;
-        if (std::string error = ReadDefinitionsInput(std::string(line.loadFile), definitions);
-            !error.empty()) {
-            ReportError(error);
-            return 1;
-        }
-        if (const std::string skipped = loop.Load(definitions); !skipped.empty())
-            ReportError(std::string(line.loadFile) + ": " + skipped);
+        std::string report;
+        const bool read = LoadDefinitionsInput(
+            std::string(line.loadFile), [&loop](std::string_view text) { return loop.Load(text); },
+            report);
+        if (!report.empty()) ReportError(report);
+        if (!read) return 1;
     }
     CatchStopSignals();
     const auto evaluate = [&loop](std::string_view text) {

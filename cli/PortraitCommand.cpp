@@ -67,14 +67,12 @@ int RunPortrait(const TCommandLine& line) {
         TFreeOstrelin parser;
         ImagUnitChar = line.unit;
         if (!line.loadFile.empty()) {
-            std::string definitions;
-            if (std::string error = ReadDefinitionsInput(std::string(line.loadFile), definitions);
-                !error.empty()) {
-                ReportError(error);
-                return 1;
-            }
-            if (const std::string skipped = LoadDefinitions(parser, definitions); !skipped.empty())
-                ReportError(std::string(line.loadFile) + ": " + skipped);
+            std::string report;
+            const bool read = LoadDefinitionsInput(
+                std::string(line.loadFile),
+                [&parser](std::string_view text) { return LoadDefinitions(parser, text); }, report);
+            if (!report.empty()) ReportError(report);
+            if (!read) return 1;
         }
         std::string text;
         TTextCodec::ForCurrentLocale().Decode(line.portrait, text);

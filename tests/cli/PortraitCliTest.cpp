@@ -48,6 +48,14 @@ protected:
     fs::path folder_;
 };
 
+// A run that must fail: its arguments, exit status and a part of its message.
+struct TRefusal {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    const char* message;
+};
+
 constexpr std::uint32_t kRed = 0xFF0000, kCyan = 0x00FFFF, kFaultGrey = 0x808080;
 
 TEST_F(PortraitCli, WritesTheSineOverRationalPortrait) {
@@ -88,12 +96,7 @@ TEST_F(PortraitCli, DefinitionsFromLoadAreKnown) {
 TEST_F(PortraitCli, RefusalsLeaveTheOldFile) {
     const fs::path file = folder_ / "kept.png";
     std::ofstream(file) << "old";
-    struct TCase {
-        const char* name;
-        std::vector<std::string> args;
-        int status;
-        const char* message;
-    } const cases[] = {
+    const TRefusal cases[] = {
         {"unbalanced", {"--portrait", "sin(z"}, 1, "cannot portray 'sin(z'"},
         {"unknown name", {"--portrait", "z+w"}, 1, "cannot portray 'z+w'"},
         {"definition", {"--portrait", "f(z)=z"}, 1, "not a definition"},
@@ -104,7 +107,7 @@ TEST_F(PortraitCli, RefusalsLeaveTheOldFile) {
         {"zero size", {"--portrait", "z", "--size", "0x5"}, 2, "--size takes"},
         {"huge size", {"--portrait", "z", "--size", "20000x20000"}, 2, "at most"},
     };
-    for (const TCase& c : cases) {
+    for (const TRefusal& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> args = c.args;
         args.insert(args.end(), {"-o", file.string()});
@@ -118,12 +121,7 @@ TEST_F(PortraitCli, RefusalsLeaveTheOldFile) {
 }
 
 TEST_F(PortraitCli, OptionAndPathErrors) {
-    struct TCase {
-        const char* name;
-        std::vector<std::string> args;
-        int status;
-        const char* message;
-    } const cases[] = {
+    const TRefusal cases[] = {
         {"no output", {"--portrait", "z"}, 2, "needs an output file"},
         {"region alone", {"--region", "0,1,0,1", "1+1"}, 2, "go with --portrait"},
         {"more expressions", {"--portrait", "z", "-o", "x.png", "1+1"}, 2, "no further"},
@@ -133,7 +131,7 @@ TEST_F(PortraitCli, OptionAndPathErrors) {
          "cannot write '/nonexistent/folder/p.png'"},
         {"folder", {"--portrait", "z", "-o", "/tmp/"}, 1, "cannot write '/tmp/'"},
     };
-    for (const TCase& c : cases) {
+    for (const TRefusal& c : cases) {
         SCOPED_TRACE(c.name);
         const TProgramRun run = RunCli(c.args);
         EXPECT_EQ(run.exitStatus, c.status);

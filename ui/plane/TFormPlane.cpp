@@ -263,7 +263,7 @@ void TFormPlane::SaveAs(TPictureFormat format) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     auto* sizes = new QComboBox(&dialog);
     sizes->setObjectName(QStringLiteral("SizeBox1"));
-    const QSize shown = PaintBox1->size();
+    const QSize shown = (FunctionMode() ? static_cast<QWidget*>(PortraitBox1) : PaintBox1)->size();
     sizes->addItem(QStringLiteral("As shown (%1 x %2)").arg(shown.width()).arg(shown.height()),
                    QSize());
     for (const QSize size : {QSize(800, 600), QSize(1600, 1200), QSize(3200, 2400)})
