@@ -68,11 +68,13 @@ inline void Check() {
 // leaves its fault flags set, and they stay set. The caller tests Raised()
 // where it must know and calls Clear() after a fault. The outcome of every step
 // (fault or not, and the value when not) is the same as with the tests inside
-// the operations; only the cost differs. Scopes do not nest.
+// the operations; only the cost differs. A scope opened inside another (the
+// run of a defined function called from a run) leaves the outer one's tests
+// deferred when it closes, so the outer run's flags are still its own to test.
 enum TStartUntested { kStartUntested };
 class DeferredTests {
 public:
-    DeferredTests() noexcept {
+    DeferredTests() noexcept : outer_(testsDeferred) {
         Begin();
         testsDeferred = true;
     }
@@ -80,10 +82,15 @@ public:
     // word is slow): for a caller that, when it finds a fault, clears the flags
     // and repeats its work, so that flags raised before the scope cannot decide
     // its outcome.
-    explicit DeferredTests(TStartUntested) noexcept { testsDeferred = true; }
-    ~DeferredTests() { testsDeferred = false; }
+    explicit DeferredTests(TStartUntested) noexcept : outer_(testsDeferred) {
+        testsDeferred = true;
+    }
+    ~DeferredTests() { testsDeferred = outer_; }
     DeferredTests(const DeferredTests&) = delete;
     DeferredTests& operator=(const DeferredTests&) = delete;
+
+private:
+    bool outer_;
 };
 
 }  // namespace fpfault

@@ -89,7 +89,7 @@ TEST_F(GridEvaluatorTest, CompileRefusesWhatTheComponentRefuses) {
 
 TEST_F(GridEvaluatorTest, ThreadedGridEqualsOnePointAtATime) {
     TGridProgram program;
-    ASSERT_EQ(Compile(program, "g(z)*sin(z)/(z^2+1)"), 0);
+    ASSERT_EQ(Compile(program, "g(z)*sin(z)/(z^2+1) + arsinh(z) - artanh(z)"), 0);
     const TGridRegion region{-4, 4, -3, 3, 16, 12};
     TPortraitGrid grid;
     ASSERT_TRUE(EvaluatePortraitGrid(program, region, 3, grid));
@@ -106,8 +106,9 @@ TEST_F(GridEvaluatorTest, ThreadedGridEqualsOnePointAtATime) {
             faults += status != 0;
         }
     }
-    // The poles i, -i and 2 lie on the grid (columns 8 and 12).
-    EXPECT_EQ(faults, 3);
+    // The poles i, -i, 2 and the ends of artanh, -1 and 1, lie on the grid
+    // (columns 6, 8, 10 and 12).
+    EXPECT_EQ(faults, 5);
 }
 
 TEST_F(GridEvaluatorTest, ASupersededRenderStopsAtTheNextRow) {
