@@ -15,9 +15,9 @@
 #include "OffscreenBenchmarkMain.h"
 #include "component/ResultDisplay.h"
 #include "ui/EngineText.h"
-#include "ui/PlanePainter.h"
-#include "ui/PlaneScene.h"
 #include "ui/WindowFonts.h"
+#include "ui/plane/PlanePainter.h"
+#include "ui/plane/PlaneScene.h"
 
 namespace {
 

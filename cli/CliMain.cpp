@@ -14,6 +14,7 @@
 #include "cli/EvaluationLoop.h"
 #include "cli/LineReader.h"
 #include "cli/OutputBuffer.h"
+#include "cli/PortraitCommand.h"
 #include "cli/StopSignals.h"
 #include "cli/TerminalSession.h"
 #include "cli/TextCodec.h"
@@ -73,6 +74,7 @@ int RunCli(int argc, const char* const* argv) {
         return 1;
     }
     if (line.version) return PrintVersion("brevanto-cli");
+    if (line.portraitGiven) return RunPortrait(line);
     if (line.expressions.empty() && !line.noPrompt && isatty(STDIN_FILENO) != 0 &&
         isatty(STDOUT_FILENO) != 0)
         if (const std::optional<int> status = RunTerminalSession(line)) return *status;
@@ -84,14 +86,12 @@ int RunCli(int argc, const char* const* argv) {
     TOutputBuffer output(STDOUT_FILENO);
     TEvaluationLoop loop(line, TTextCodec::ForCurrentLocale(), output, flushEachLine);
     if (!line.loadFile.empty()) {
-        std::string definitions;
-        if (std::string error = ReadDefinitionsInput(std::string(line.loadFile), definitions);
-            !error.empty()) {
-            ReportError(error);
-            return 1;
-        }
-        if (const std::string skipped = loop.Load(definitions); !skipped.empty())
-            ReportError(std::string(line.loadFile) + ": " + skipped);
+        std::string report;
+        const bool read = LoadDefinitionsInput(
+            std::string(line.loadFile), [&loop](std::string_view text) { return loop.Load(text); },
+            report);
+        if (!report.empty()) ReportError(report);
+        if (!read) return 1;
     }
     CatchStopSignals();
     const auto evaluate = [&loop](std::string_view text) {

@@ -4,6 +4,8 @@ std::string_view HelpText() noexcept {
     return "usage: brevanto-cli [--unit i|j] [--tsv] [--all] [--line-buffered] [--load FILE] "
            "[--no-prompt] "
            "[--] [EXPRESSION ...]\n"
+           "       brevanto-cli --portrait EXPRESSION [--region X0,X1,Y0,Y1] [--size WxH]\n"
+           "                    [--contours] [--phase-lines] -o FILE.png\n"
            "Evaluates complex expressions such as sin(3i+4): each EXPRESSION in turn,\n"
            "or else each line of standard input (lines end at LF, CR LF or a lone CR;\n"
            "a leading UTF-8 byte order mark is skipped). Each line may use ans, the\n"
@@ -25,6 +27,16 @@ std::string_view HelpText() noexcept {
            "                   calculator saves them); lines it cannot load are\n"
            "                   skipped with one message on standard error\n"
            "  --no-prompt      at a terminal, read lines without the prompt and editing\n"
+           "  --portrait EXPRESSION\n"
+           "                   instead, write a phase portrait of EXPRESSION, a function\n"
+           "                   of z, as a PNG file: the hue is the argument of the value\n"
+           "                   (red positive, cyan negative, yellow-green i), grey where\n"
+           "                   the value cannot be computed (poles, overflow)\n"
+           "  --region X0,X1,Y0,Y1  the part of the plane shown (default -4,4,-3,3)\n"
+           "  --size WxH       the picture's size in pixels (default 800x600)\n"
+           "  --contours       dark lines where |value| crosses a power of two\n"
+           "  --phase-lines    dark lines where the argument crosses a multiple of 30 deg\n"
+           "  -o, --output FILE  the PNG file to write (replaced only when complete)\n"
            "  --help           print this text\n"
            "  --version        print the product name and version\n"
            "  --               ends the options\n"
@@ -49,7 +61,10 @@ std::string ParseCommandLine(int argc, const char* const* argv, TCommandLine& li
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (optionsEnded || !arg.starts_with("--")) {
+        if (!optionsEnded && arg == "-o") {
+            if (i + 1 == argc) return "-o needs a file";
+            line.outputFile = argv[++i];
+        } else if (optionsEnded || !arg.starts_with("--")) {
             line.expressions.push_back(arg);
         } else if (arg == "--") {
             optionsEnded = true;
@@ -70,6 +85,28 @@ std::string ParseCommandLine(int argc, const char* const* argv, TCommandLine& li
             line.loadFile = argv[++i];
         } else if (arg.starts_with("--load=")) {
             line.loadFile = arg.substr(7);
+        } else if (const std::string_view name = arg.substr(0, arg.find('='));
+                   name == "--portrait" || name == "--region" || name == "--size" ||
+                   name == "--output") {
+            std::string_view value;
+            if (name.size() < arg.size()) {
+                value = arg.substr(name.size() + 1);
+            } else {
+                if (i + 1 == argc) return std::string(name) + " needs a value";
+                value = argv[++i];
+            }
+            if (name == "--portrait") {
+                line.portraitGiven = true;
+                line.portrait = value;
+            } else {
+                (name == "--region" ? line.region
+                 : name == "--size" ? line.size
+                                    : line.outputFile) = value;
+            }
+        } else if (arg == "--contours") {
+            line.contours = true;
+        } else if (arg == "--phase-lines") {
+            line.phaseLines = true;
         } else if (arg == "--unit") {
             if (i + 1 == argc) return "--unit needs a letter, i or j";
             if (std::string error = ReadUnit(argv[++i], line); !error.empty()) return error;
@@ -79,5 +116,11 @@ std::string ParseCommandLine(int argc, const char* const* argv, TCommandLine& li
             return "unknown option '" + std::string(arg) + "'";
         }
     }
+    const bool portraitOptions = !line.region.empty() || !line.size.empty() ||
+                                 !line.outputFile.empty() || line.contours || line.phaseLines;
+    if (!line.portraitGiven && portraitOptions)
+        return "--region, --size, --contours, --phase-lines and -o go with --portrait";
+    if (line.portraitGiven && !line.expressions.empty())
+        return "--portrait takes no further expressions";
     return {};
 }

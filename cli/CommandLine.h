@@ -7,6 +7,8 @@
 // The command line of brevanto-cli:
 //   brevanto-cli [--unit i|j] [--tsv] [--all] [--line-buffered] [--load FILE] [--no-prompt] [--]
 //                [EXPRESSION ...]
+//   brevanto-cli --portrait EXPRESSION [--region X0,X1,Y0,Y1] [--size WxH] [--contours]
+//                [--phase-lines] [--unit i|j] [--load FILE] -o FILE.png
 //   brevanto-cli --help | --version
 // Arguments that begin with "--" are options, wherever they stand, until a lone
 // "--"; every other argument is an expression, so "-3" and "-i" need no "--".
@@ -20,6 +22,14 @@ struct TCommandLine {
     bool version = false;                       // --version: print name and version, exit 0
     std::string_view loadFile;                  // --load: definitions read before the first line
     std::vector<std::string_view> expressions;  // in the order given; none: read stdin
+    // --portrait: write a phase portrait of an expression in z instead.
+    bool portraitGiven = false;
+    std::string_view portrait;    // the expression
+    std::string_view region;      // --region, "" for the default
+    std::string_view size;        // --size, "" for the default
+    std::string_view outputFile;  // -o / --output
+    bool contours = false;        // --contours: modulus lines
+    bool phaseLines = false;      // --phase-lines
 };
 
 // The one-line usage text (without a line end).

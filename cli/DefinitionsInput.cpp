@@ -37,3 +37,13 @@ std::string ReadDefinitionsInput(const std::string& path, std::string& text) {
     ::close(fd);
     return error;
 }
+
+bool LoadDefinitionsInput(const std::string& path,
+                          const std::function<std::string(std::string_view)>& load,
+                          std::string& report) {
+    std::string text;
+    report = ReadDefinitionsInput(path, text);
+    if (!report.empty()) return false;
+    if (const std::string skipped = load(text); !skipped.empty()) report = path + ": " + skipped;
+    return true;
+}

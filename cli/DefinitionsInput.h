@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 // The largest definitions file that --load reads; far above any real one, and
 // a bound for a path that names an endless source such as /dev/zero.
@@ -12,3 +14,11 @@ inline constexpr std::size_t kMaxDefinitionsInput = 16u << 20;
 // ("--load <(...)"). Returns "" on success, otherwise why it failed ("cannot
 // open x: No such file or directory", "x is larger than 16 MiB").
 std::string ReadDefinitionsInput(const std::string& path, std::string& text);
+
+// --load as a run does it: reads `path` and hands the text to `load`, which
+// loads it and returns what it skipped ("" for nothing). Returns false when the
+// file could not be read. `report` receives the line to show on standard error:
+// why the file could not be read, "path: " and what was skipped, or "".
+bool LoadDefinitionsInput(const std::string& path,
+                          const std::function<std::string(std::string_view)>& load,
+                          std::string& report);

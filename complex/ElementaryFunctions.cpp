@@ -230,11 +230,13 @@ void TComplex::ArSinh() {
         fpfault::Check();
         return;
     }
-    ComplexScratch->CopyFrom(*this);
+    // Temporaries are locals, never a shared value, so that threads can
+    // evaluate side by side.
+    const TComplex argument = *this;
     Square();
     Add(*ComplexOne);
     SquareRoot();
-    Add(*ComplexScratch);
+    Add(argument);
     NaturalLog();
 }
 
@@ -267,11 +269,11 @@ void TComplex::ArCosh() {
         fpfault::Check();
         return;
     }
-    ComplexScratch->CopyFrom(*this);
+    const TComplex argument = *this;
     Square();
     Subtract(*ComplexOne);
     SquareRoot();
-    Add(*ComplexScratch);
+    Add(argument);
     NaturalLog();
 }
 
@@ -296,10 +298,10 @@ void TComplex::ArTanh() {
     }
     // At the poles +-1 the composition faults. The denominator 1 - z is built as (-z) + 1, so its
     // zero parts carry the signs of that sum.
-    ComplexScratch->SetValue(-Re, -Im);
-    ComplexScratch->Add(*ComplexOne);
+    TComplex denominator(-Re, -Im);
+    denominator.Add(*ComplexOne);
     Add(*ComplexOne);
-    Divide(*ComplexScratch);
+    Divide(denominator);
     NaturalLog();
     Multiply(*ComplexHalf);
 }
@@ -324,10 +326,10 @@ void TComplex::ArCoth() {
         return;
     }
     // At the poles +-1 the composition faults.
-    ComplexScratch->CopyFrom(*this);
-    ComplexScratch->Subtract(*ComplexOne);
+    TComplex denominator = *this;
+    denominator.Subtract(*ComplexOne);
     Add(*ComplexOne);
-    Divide(*ComplexScratch);
+    Divide(denominator);
     NaturalLog();
     Multiply(*ComplexHalf);
 }

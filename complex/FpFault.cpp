@@ -4,7 +4,7 @@ const char* EMathFault::what() const noexcept { return "Overflow | Division by z
 
 namespace fpfault {
 
-bool testsDeferred = false;
+thread_local bool testsDeferred = false;
 
 void Raise() {
     Clear();

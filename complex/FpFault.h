@@ -37,8 +37,9 @@ inline std::uint16_t Raised() noexcept {
     return static_cast<std::uint16_t>(status & kFaultFlags);
 }
 
-// True while a DeferredTests scope is open (see below).
-extern bool testsDeferred;
+// True while a DeferredTests scope is open on this thread (see below); each
+// thread that evaluates has its own, as it has its own x87 status word.
+extern thread_local bool testsDeferred;
 
 // Clears fault flags that code outside the arithmetic may have left behind.
 inline void Begin() noexcept {
@@ -67,11 +68,13 @@ inline void Check() {
 // leaves its fault flags set, and they stay set. The caller tests Raised()
 // where it must know and calls Clear() after a fault. The outcome of every step
 // (fault or not, and the value when not) is the same as with the tests inside
-// the operations; only the cost differs. Scopes do not nest.
+// the operations; only the cost differs. A scope opened inside another (the
+// run of a defined function called from a run) leaves the outer one's tests
+// deferred when it closes, so the outer run's flags are still its own to test.
 enum TStartUntested { kStartUntested };
 class DeferredTests {
 public:
-    DeferredTests() noexcept {
+    DeferredTests() noexcept : outer_(testsDeferred) {
         Begin();
         testsDeferred = true;
     }
@@ -79,10 +82,15 @@ public:
     // word is slow): for a caller that, when it finds a fault, clears the flags
     // and repeats its work, so that flags raised before the scope cannot decide
     // its outcome.
-    explicit DeferredTests(TStartUntested) noexcept { testsDeferred = true; }
-    ~DeferredTests() { testsDeferred = false; }
+    explicit DeferredTests(TStartUntested) noexcept : outer_(testsDeferred) {
+        testsDeferred = true;
+    }
+    ~DeferredTests() { testsDeferred = outer_; }
     DeferredTests(const DeferredTests&) = delete;
     DeferredTests& operator=(const DeferredTests&) = delete;
+
+private:
+    bool outer_;
 };
 
 }  // namespace fpfault

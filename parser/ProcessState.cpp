@@ -2,7 +2,7 @@
 
 #include <clocale>
 
-bool ExprValid = false;
+thread_local bool ExprValid = false;
 char ImagUnitChar = 'i';
 std::bitset<256> NumberChars = DigitsAndPoint();
 char DecimalSeparator = '.';

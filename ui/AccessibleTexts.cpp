@@ -45,6 +45,17 @@ constexpr TAccessibleText kTexts[] = {
      "Each result as a point with its arrow from the origin; the context menu copies, "
      "saves or clears the picture"},
     {"FormPlane", "StatusBar1", "", "The expression and value of the current point"},
+    {"FormPlane", "FunctionButton", "Function mode",
+     "Shows the phase portrait of a function of z under the results"},
+    {"FormPlane", "FunctionEdit", "Function of z",
+     "An expression in z, such as sin(z)/(z^2+1); Enter draws its portrait"},
+    {"FormPlane", "ContoursBox", "", "Draws lines where the modulus crosses a power of two"},
+    {"FormPlane", "PhaseLinesBox", "",
+     "Draws lines where the argument crosses a multiple of 30 degrees"},
+    {"FormPlane", "HomeButton", "Home view", "Shows -4 to 4 by -3 to 3 again"},
+    {"FormPlane", "PortraitBox1", "Phase portrait",
+     "The hue is the argument of f(z), grey where it has no value; drag or use the arrow keys "
+     "to pan, the wheel or + and - to zoom"},
 };
 
 const TAccessibleText* TextOf(const QWidget* control) {

@@ -7,8 +7,8 @@
 #include "ui/TForm1.h"
 #include "ui/TForm2.h"
 #include "ui/TForm3.h"
-#include "ui/TFormPlane.h"
 #include "ui/WindowPlacement.h"
+#include "ui/plane/TFormPlane.h"
 
 void SetUpApplication() {
     QApplication::setOrganizationName(QStringLiteral("ZORV"));
@@ -27,6 +27,7 @@ void CreateForms() {
     Form3 = new TForm3(Form1);
     FormPlane = new TFormPlane;
     FormPlane->SetMainWindow(Form1);
+    FormPlane->SetComponent(&Form1->Component());
     // The plane records each evaluation as it happens (a copy of a few texts);
     // it draws later, in the event loop, after the main window has shown it.
     const auto follow = [] {

@@ -40,9 +40,9 @@
 #include "ui/SettingsStore.h"
 #include "ui/TForm2.h"
 #include "ui/TForm3.h"
-#include "ui/TFormPlane.h"
 #include "ui/WindowFonts.h"
 #include "ui/WindowPlacement.h"
+#include "ui/plane/TFormPlane.h"
 #include "version/VersionInfo.h"
 
 namespace {

@@ -223,6 +223,10 @@ TEST_F(DefinitionsTest, FailureInsideAFunctionNamesIt) {
     // A fault before the call is the text's own.
     EXPECT_EQ(Enter("1/0+f(1)"), errOverflow);
     EXPECT_EQ(parser_->ErrorHint().find("f(z)"), std::string::npos) << parser_->ErrorHint();
+    // So is a fault after the call: the division by i^2+1 = 0 in registers
+    // must still count when a later function (arsinh) tests its own flags.
+    EXPECT_EQ(Enter("f(1)/(i^2+1) + arsinh(i)"), errOverflow);
+    EXPECT_EQ(Enter("f(1)/(i^2+1) + 1"), errOverflow);
 }
 
 TEST(HexFloatText, ReadsWhatTheFormatterWrites) {

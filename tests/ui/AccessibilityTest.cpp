@@ -21,7 +21,7 @@
 #include "ui/TForm1.h"
 #include "ui/TForm2.h"
 #include "ui/TForm3.h"
-#include "ui/TFormPlane.h"
+#include "ui/plane/TFormPlane.h"
 
 namespace {
 

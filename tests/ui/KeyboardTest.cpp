@@ -24,8 +24,8 @@
 #include "ui/TForm1.h"
 #include "ui/TForm2.h"
 #include "ui/TForm3.h"
-#include "ui/TFormPlane.h"
 #include "ui/Tzorvinfo_c_free.h"
+#include "ui/plane/TFormPlane.h"
 
 using uitest::Child;
 

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "ui/PlaneScale.h"
+#include "ui/plane/PlaneScale.h"
 
 class PlaneScaleTest : public QObject {
     Q_OBJECT

@@ -15,11 +15,11 @@
 #include "component/ResultDisplay.h"
 #include "component/TFreeOstrelin.h"
 #include "ui/EngineText.h"
-#include "ui/PlanePicture.h"
 #include "ui/TForm1.h"
 #include "ui/TForm3.h"
-#include "ui/TFormPlane.h"
 #include "ui/Tzorvinfo_c_free.h"
+#include "ui/plane/PlanePicture.h"
+#include "ui/plane/TFormPlane.h"
 
 namespace {
 

@@ -29,11 +29,11 @@
 #include "parser/ProcessState.h"
 #include "ui/EngineText.h"
 #include "ui/Forms.h"
-#include "ui/PlanePaintBox.h"
-#include "ui/PlanePainter.h"
 #include "ui/StartUp.h"
 #include "ui/TForm1.h"
-#include "ui/TFormPlane.h"
+#include "ui/plane/PlanePaintBox.h"
+#include "ui/plane/PlanePainter.h"
+#include "ui/plane/TFormPlane.h"
 
 namespace {
 

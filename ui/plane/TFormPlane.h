@@ -3,12 +3,16 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/PlanePicture.h"
-#include "ui/PlaneScene.h"
+#include "ui/plane/PlanePicture.h"
+#include "ui/plane/PlaneScene.h"
 
+class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QToolButton;
+class TFreeOstrelin;
 class TPlanePaintBox;
+class TPortraitBox;
 struct TResultDisplay;
 
 // The "Complex Plane" window: draws every result of the main window as a point
@@ -18,9 +22,17 @@ struct TResultDisplay;
 // keeps it on top of other windows. Its context menu copies the picture, saves
 // it as PNG or SVG, or clears the points.
 //
+// Function mode ("FunctionButton") shows instead the phase portrait of a
+// function of z typed in "FunctionEdit" (Enter draws it), with the results on
+// top; "ContoursBox" and "PhaseLinesBox" add modulus and phase lines, and
+// "HomeButton" goes back to [-4, 4] x [-3, 3]. The portrait ("PortraitBox1")
+// pans by dragging and zooms with the wheel; the status line shows z and f(z)
+// under the mouse. Copying and saving take the picture of the mode shown.
+//
 // Controls carry their names as objectName: "Panel1" (the button bar),
 // "SpeedButton1" (the pushpin), "PaintBox1" (the picture), "StatusBar1" (the
-// status line), "PopupMenu1" (the context menu, while open).
+// status line), "PopupMenu1" (the context menu, while open), and those of
+// function mode above ("FunctionBar" holds its controls).
 class TFormPlane : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +48,17 @@ public:
     void ShowEvaluation(const QString& expression, const TResultDisplay& display);
 
     const TPlaneScene& Scene() const { return scene_; }
+
+    // The component whose definitions a function may use (the main window's);
+    // must outlive the window.
+    void SetComponent(const TFreeOstrelin* component) { component_ = component; }
+    // Shows the phase portrait (true) or the results alone.
+    void SetFunctionMode(bool on);
+    bool FunctionMode() const;
+    // Draws the portrait of text, an expression in z, and returns true; or
+    // leaves the picture and shows why not in the status line.
+    bool SetFunction(const QString& text);
+    TPortraitBox* PortraitBox() const { return PortraitBox1; }
     // Forgets every point: the "Clear Points" of the context menu.
     void ClearPoints();
     QString StatusText() const;
@@ -75,12 +98,25 @@ protected:
 private:
     void SpeedButton1Click();
     void BuildControls();
+    void BuildFunctionBar();
+    void ApplyStyle();
+    // The picture of the mode shown, as SavePicture paints it.
+    TPicturePainter PicturePainter() const;
 
     TPlaneScene scene_;
     QWidget* Panel1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     TPlanePaintBox* PaintBox1 = nullptr;
     QLabel* StatusBar1 = nullptr;
+    QToolButton* FunctionButton = nullptr;
+    QWidget* FunctionBar = nullptr;
+    QLineEdit* FunctionEdit = nullptr;
+    QCheckBox* ContoursBox = nullptr;
+    QCheckBox* PhaseLinesBox = nullptr;
+    QToolButton* HomeButton = nullptr;
+    TPortraitBox* PortraitBox1 = nullptr;
+    const TFreeOstrelin* component_ = nullptr;
+    QString functionStatus_;
     QWidget* mainWindow_ = nullptr;
     bool placed_ = false;
     QString saveFolder_;

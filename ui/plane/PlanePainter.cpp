@@ -1,4 +1,4 @@
-#include "ui/PlanePainter.h"
+#include "ui/plane/PlanePainter.h"
 
 #include <QFontMetricsF>
 #include <QLineF>
@@ -14,7 +14,7 @@
 
 #include "component/NumberText.h"
 #include "ui/EngineText.h"
-#include "ui/PlaneScene.h"
+#include "ui/plane/PlaneScene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/PlaneScene.h"
+#include "ui/plane/PlaneScene.h"
 
 #include <algorithm>
 #include <cmath>

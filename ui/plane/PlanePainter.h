@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/PlaneScale.h"
+#include "ui/plane/PlaneScale.h"
 
 class QPainter;
 class TPlaneScene;

@@ -4,7 +4,7 @@
 #include <deque>
 #include <optional>
 
-#include "ui/PlaneScale.h"
+#include "ui/plane/PlaneScale.h"
 
 struct TResultDisplay;
 

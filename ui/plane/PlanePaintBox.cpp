@@ -1,11 +1,11 @@
-#include "ui/PlanePaintBox.h"
+#include "ui/plane/PlanePaintBox.h"
 
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
 
-#include "ui/PlanePainter.h"
-#include "ui/PlaneScene.h"
+#include "ui/plane/PlanePainter.h"
+#include "ui/plane/PlaneScene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/PlaneScale.h"
+#include "ui/plane/PlaneScale.h"
 
 #include <algorithm>
 #include <cmath>
