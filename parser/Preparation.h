@@ -36,12 +36,13 @@ bool CleanExpressionCheckingParentheses(std::string& text);
 // one "+" at the start and one directly behind "(", turns the "-" directly behind
 // an exponent "E" into "." (so that the translator does not take it for an
 // operator) and removes a "+" there; a "-" directly behind the angle mark
-// (AngleChar, '10@-30') becomes UnaryMinusChar and a "+" there goes too. An "E" is an exponent when it follows a
-// character of NumberChars.
+// (AngleChar, '10@-30') becomes UnaryMinusChar and a "+" there goes too. An "E"
+// is an exponent when it follows a character of NumberChars.
 // Errors (status set, ExprValid cleared): 2 when the text becomes empty; 5 when
 // it begins with ")" "*" "/" "^" (then nothing else is tested), when an operator
 // (the angle and parallel marks included) is followed by another operator or ")"
-// (the scan goes on), or when it ends with "(" or an operator. Expects a cleaned, non-empty text.
+// (the scan goes on), or when it ends with "(" or an operator. Expects a
+// cleaned, non-empty text.
 // `positions`, when given, holds one entry per character and one for the end of
 // the text, or is empty for the identity; it loses the entries of the deleted
 // characters, written out first if it was empty. `fault`, when given,
