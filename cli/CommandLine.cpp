@@ -1,9 +1,8 @@
 #include "cli/CommandLine.h"
 
 std::string_view HelpText() noexcept {
-    return "usage: brevanto-cli [--unit i|j] [--tsv] [--all] [--line-buffered] [--load FILE] "
-           "[--no-prompt] "
-           "[--] [EXPRESSION ...]\n"
+    return "usage: brevanto-cli [--unit i|j] [--notation standard|eng|sci] [--digits 15..21] "
+           "[--tsv] [--all] [--line-buffered] [--load FILE] [--no-prompt] [--] [EXPRESSION ...]\n"
            "       brevanto-cli --portrait EXPRESSION [--region X0,X1,Y0,Y1] [--size WxH]\n"
            "                    [--contours] [--phase-lines] -o FILE.png\n"
            "Evaluates complex expressions such as sin(3i+4): each EXPRESSION in turn,\n"
@@ -14,6 +13,11 @@ std::string_view HelpText() noexcept {
            "it shows a prompt with line editing, a history kept across sessions and\n"
            "Tab completion; type help there for more.\n"
            "  --unit i|j       the letter of the imaginary unit (default i)\n"
+           "  --notation N     how numbers are written: standard (default), eng\n"
+           "                   (engineering: exponents that are multiples of 3, as in\n"
+           "                   338.983050847458E-6) or sci (scientific: always d.ddEn)\n"
+           "  --digits N       significant digits, 15 (default) to 21; with 21 every\n"
+           "                   number reads back bit for bit\n"
            "  --tsv            one tab-separated line per expression: 0, Re, Im, r, phi\n"
            "                   in radians, phi in degrees, then Re and Im as hex floats;\n"
            "                   or the status and its message\n"
@@ -52,6 +56,18 @@ std::string ReadUnit(std::string_view letter, TCommandLine& line) {
     if (letter != "i" && letter != "j")
         return "--unit takes i or j, not '" + std::string(letter) + "'";
     line.unit = letter[0];
+    return {};
+}
+
+std::string ReadNotation(std::string_view name, TCommandLine& line) {
+    if (!NotationFromName(name, line.notation))
+        return "--notation takes standard, eng or sci, not '" + std::string(name) + "'";
+    return {};
+}
+
+std::string ReadDigits(std::string_view text, TCommandLine& line) {
+    if (!DigitsFromText(text, line.digits))
+        return "--digits takes a number from 15 to 21, not '" + std::string(text) + "'";
     return {};
 }
 
@@ -112,6 +128,17 @@ std::string ParseCommandLine(int argc, const char* const* argv, TCommandLine& li
             if (std::string error = ReadUnit(argv[++i], line); !error.empty()) return error;
         } else if (arg.starts_with("--unit=")) {
             if (std::string error = ReadUnit(arg.substr(7), line); !error.empty()) return error;
+        } else if (arg == "--notation") {
+            if (i + 1 == argc) return "--notation needs a name: standard, eng or sci";
+            if (std::string error = ReadNotation(argv[++i], line); !error.empty()) return error;
+        } else if (arg.starts_with("--notation=")) {
+            if (std::string error = ReadNotation(arg.substr(11), line); !error.empty())
+                return error;
+        } else if (arg == "--digits") {
+            if (i + 1 == argc) return "--digits needs a number from 15 to 21";
+            if (std::string error = ReadDigits(argv[++i], line); !error.empty()) return error;
+        } else if (arg.starts_with("--digits=")) {
+            if (std::string error = ReadDigits(arg.substr(9), line); !error.empty()) return error;
         } else {
             return "unknown option '" + std::string(arg) + "'";
         }

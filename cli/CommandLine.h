@@ -4,9 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "component/DisplayOptions.h"
+
 // The command line of brevanto-cli:
-//   brevanto-cli [--unit i|j] [--tsv] [--all] [--line-buffered] [--load FILE] [--no-prompt] [--]
-//                [EXPRESSION ...]
+//   brevanto-cli [--unit i|j] [--notation standard|eng|sci] [--digits 15..21] [--tsv] [--all]
+//                [--line-buffered] [--load FILE] [--no-prompt] [--] [EXPRESSION ...]
 //   brevanto-cli --portrait EXPRESSION [--region X0,X1,Y0,Y1] [--size WxH] [--contours]
 //                [--phase-lines] [--unit i|j] [--load FILE] -o FILE.png
 //   brevanto-cli --help | --version
@@ -14,6 +16,8 @@
 // "--"; every other argument is an expression, so "-3" and "-i" need no "--".
 struct TCommandLine {
     char unit = 'i';                            // letter of the imaginary unit
+    TNotation notation = TNotation::Standard;   // how numbers are written
+    int digits = kFewestDigits;                 // their significant digits
     bool tsv = false;                           // one tab-separated line per expression
     bool all = false;                           // list every value of a multivalued result
     bool lineBuffered = false;                  // write each result as soon as it is computed
@@ -34,9 +38,8 @@ struct TCommandLine {
 
 // The one-line usage text (without a line end).
 inline constexpr std::string_view kUsageLine =
-    "usage: brevanto-cli [--unit i|j] [--tsv] [--all] [--line-buffered] [--load FILE] "
-    "[--no-prompt] [--] "
-    "[EXPRESSION ...]";
+    "usage: brevanto-cli [--unit i|j] [--notation standard|eng|sci] [--digits 15..21] [--tsv] "
+    "[--all] [--line-buffered] [--load FILE] [--no-prompt] [--] [EXPRESSION ...]";
 
 // The text that --help prints: the usage line and what the options do.
 std::string_view HelpText() noexcept;

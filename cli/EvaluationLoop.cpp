@@ -4,6 +4,7 @@
 
 #include "cli/ResultWriter.h"
 #include "component/DefinitionsFile.h"
+#include "component/DisplayOptions.h"
 #include "component/NumberText.h"
 #include "parser/ProcessState.h"
 
@@ -15,6 +16,8 @@ TEvaluationLoop::TEvaluationLoop(const TCommandLine& line, TTextCodec codec, TOu
       codec_(codec),
       output_(output) {
     ImagUnitChar = line.unit;
+    DisplayOptions.notation = line.notation;
+    DisplayOptions.digits = line.digits;
 }
 
 void TEvaluationLoop::SetUnit(char letter) noexcept { ImagUnitChar = letter; }

@@ -16,6 +16,7 @@
 #include "cli/OutputBuffer.h"
 #include "cli/SessionCommand.h"
 #include "cli/TextCodec.h"
+#include "component/DisplayOptions.h"
 
 namespace {
 
@@ -78,6 +79,19 @@ std::optional<int> RunTerminalSession(const TCommandLine& line) {
                 break;
             case TSessionAction::SetUnit:
                 loop.SetUnit(command.unit);
+                break;
+            case TSessionAction::ShowNotation:
+                Say(output,
+                    "notation " + std::string(NotationName(DisplayOptions.notation)) + "\n");
+                break;
+            case TSessionAction::SetNotation:
+                DisplayOptions.notation = command.notation;
+                break;
+            case TSessionAction::ShowDigits:
+                Say(output, "digits " + std::to_string(DisplayOptions.digits) + "\n");
+                break;
+            case TSessionAction::SetDigits:
+                DisplayOptions.digits = command.digits;
                 break;
             case TSessionAction::Mistake:
                 Say(output, command.mistake + "\n");

@@ -1,5 +1,7 @@
 #include "cli/TextCodec.h"
 
+#include "parser/CodeArray.h"
+
 #include <langinfo.h>
 #include <strings.h>
 
@@ -85,10 +87,15 @@ std::size_t DecodeOne(std::string_view text, std::size_t at, std::uint32_t& code
 
 // The Latin-1 character the engine reads for a code point: the code point itself
 // up to 255, "-" for the minus sign U+2212 (which typesetting and many web pages
-// use for "-"), "?" for every other one.
+// use for "-"), the engine's marks for the angle sign U+2220 and the double bar
+// U+2016 (parser/CodeArray.h), "?" for every other one.
 char Latin1For(std::uint32_t codePoint) noexcept {
     constexpr std::uint32_t kMinusSign = 0x2212;
+    constexpr std::uint32_t kAngleSign = 0x2220;
+    constexpr std::uint32_t kDoubleBar = 0x2016;
     if (codePoint <= 0xFF) return static_cast<char>(codePoint);
+    if (codePoint == kAngleSign) return AngleChar;
+    if (codePoint == kDoubleBar) return ParallelChar;
     return codePoint == kMinusSign ? '-' : '?';
 }
 

@@ -88,7 +88,11 @@ public:
     // A character that the preparation uses for itself, typed by the user: it
     // upsets everything around it, so it is named before anything else.
     bool InternalCharacter(TErrorReport& report) const {
-        const std::size_t at = e_.cleaned.find_first_of("\"|\\");
+        // "||" is the parallel operator; a "|" on its own is internal.
+        std::size_t at = e_.cleaned.find_first_of("\"|\\");
+        while (at != std::string_view::npos && e_.cleaned[at] == '|' &&
+               at + 1 < e_.cleaned.size() && e_.cleaned[at + 1] == '|')
+            at = e_.cleaned.find_first_of("\"|\\", at + 2);
         if (at == std::string_view::npos) return false;
         const char c = e_.cleaned[at];
         report = At(static_cast<int>(at), 1,
@@ -104,7 +108,9 @@ public:
     bool UnreadableCharacter(TErrorReport& report) const {
         for (std::size_t at = 0; at < e_.cleaned.size(); ++at) {
             const auto c = static_cast<unsigned char>(e_.cleaned[at]);
-            if (c <= 127 || e_.cleaned[at] == e_.decimalSeparator) continue;
+            if (c <= 127 || e_.cleaned[at] == e_.decimalSeparator || e_.cleaned[at] == DegreeChar ||
+                e_.cleaned[at] == ParallelChar)
+                continue;
             report = At(static_cast<int>(at), 1,
                         Quoted(std::string(1, e_.cleaned[at])) + " (" + CodePoint(c) +
                             ") cannot be read in an expression: remove it");
@@ -278,12 +284,30 @@ std::string OperationName(const TCodeItem& item) {
             return "'^'";
         case opConj:
             return "'~'";
+        case opAngle:
+        case opAngleDeg:
+            return "the angle";
+        case opParallel:
+            return "the parallel operator";
+        case opDegrees:
+            return "the degree sign";
         default:
             return "an operator";
     }
 }
 
 bool IsZero(const TComplex& z) { return z.Re == 0 && z.Im == 0; }
+
+// What a mark with no value in front of it needs, by the mark as cleaned.
+std::string MarkWithoutValueHint(const TExplainer& explain, const TParseFault& fault) {
+    const char mark = explain.CleanedChar(fault.start);
+    if (mark == DegreeChar || mark == 'D')
+        return "the degree sign goes right after a number or a closing bracket, as in 30\xB0 "
+               "or 30deg";
+    if (mark == '|' || mark == ParallelChar)
+        return "the parallel operator needs an operand on each side, as in 3||6";
+    return "the angle needs a magnitude before it, as in 10@30deg";
+}
 
 }  // namespace
 
@@ -324,6 +348,8 @@ TErrorReport ExplainParseFailure(int status, const TFailedExpression& expression
                               "empty brackets: put an expression between them");
         case TFaultCause::NoOperand:
             return explain.At(fault.start, fault.length, op + " has no operand to work on");
+        case TFaultCause::MarkWithoutValue:
+            return explain.At(fault.start, fault.length, MarkWithoutValueHint(explain, fault));
         case TFaultCause::None:
             break;
     }
@@ -376,8 +402,11 @@ TErrorReport ExplainRunFailure(int status, const TFailedExpression& expression,
             const std::string place = explain.After(site.start);
             std::string hint;
             const bool reciprocal = item.Kind == ckFunction && item.OpCode == 27;
-            if ((item.Kind == ckOperator && item.OpCode == opDiv && IsZero(fault.upper)) ||
-                (reciprocal && IsZero(fault.upper))) {
+            if (item.Kind == ckOperator && item.OpCode == opParallel &&
+                (fault.flags & fpfault::kZeroDivide) != 0) {
+                hint = "parallel of opposite values: the sum is 0" + place;
+            } else if ((item.Kind == ckOperator && item.OpCode == opDiv && IsZero(fault.upper)) ||
+                       (reciprocal && IsZero(fault.upper))) {
                 hint = "division by zero in " + name + place;
             } else if (item.Kind == ckFunction && item.OpCode == 3 && IsZero(fault.upper)) {
                 hint = "ln of zero" + place + ": the logarithm of 0 is infinite";

@@ -352,8 +352,12 @@ std::size_t FormatNumberText(const long double& value, char decimalSeparator,
     const TExtendedBits bits = BitsOf(value);
     const bool negative = (bits.signAndExponent & 0x8000) != 0;
     switch (ClassOf(bits)) {
-        case FP_ZERO:
         case FP_SUBNORMAL:
+            if (!DisplayOptions.StandardNumbers())
+                return FormatNumberTextAs(value, decimalSeparator, buffer, DisplayOptions.notation,
+                                          DisplayOptions.digits);
+            [[fallthrough]];
+        case FP_ZERO:
             // A denormal has no normal exponent and shows as zero, like -0: unsigned.
             buffer[0] = '0';
             return 1;
@@ -364,6 +368,9 @@ std::size_t FormatNumberText(const long double& value, char decimalSeparator,
         default:
             break;
     }
+    if (!DisplayOptions.StandardNumbers())
+        return FormatNumberTextAs(value, decimalSeparator, buffer, DisplayOptions.notation,
+                                  DisplayOptions.digits);
 
     char* out = buffer;
     if (negative) *out++ = '-';

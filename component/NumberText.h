@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "component/DisplayOptions.h"
+
 // The number text that the front ends show for an extended value: the general
 // format with 15 significant digits.
 //
@@ -37,11 +39,20 @@ TDecimalExpansion ExpandTo18Digits(long double magnitude) noexcept;
 inline constexpr std::size_t kNumberTextCapacity = 32;
 
 // Writes the text into buffer, which holds at least kNumberTextCapacity chars,
+// in the notation and with the digits of DisplayOptions where they differ from
+// the standard (FormatNumberTextAs),
 // without a terminating zero; returns its length. The value is taken by
 // reference because only its bytes are read: a copy made by value goes through
 // the x87 unit, and reading the bytes of that 80-bit store waits for it.
 std::size_t FormatNumberText(const long double& value, char decimalSeparator,
                              char* buffer) noexcept;
+
+// A positive or negative finite value other than zero (a denormal included: it
+// keeps its digits here) in `notation` with `digits` significant digits
+// (kFewestDigits to kMostDigits), trailing zeros removed; the other rules as
+// above. With 21 digits the text reads back bit for bit.
+std::size_t FormatNumberTextAs(const long double& value, char decimalSeparator, char* buffer,
+                               TNotation notation, int digits) noexcept;
 
 std::string NumberText(long double value, char decimalSeparator);
 std::string NumberText(long double value);

@@ -1,6 +1,7 @@
 #include "component/ResultDisplay.h"
 
 #include "complex/FpFault.h"
+#include "component/DisplayOptions.h"
 #include "component/NumberText.h"
 #include "component/TFreeOstrelin.h"
 #include "parser/OperandReader.h"
@@ -85,6 +86,12 @@ void EvaluateWithoutTexts(TFreeOstrelin& parser, const std::string& text, TResul
     display.modulusValue = modulus;
     display.argumentValue = argument;
     display.degreesValue = Degrees(argument);
+    // The range [0°, 360°): a negative argument goes once round. In degrees by
+    // adding 360 to the degrees, so that -90° shows as 270° exactly.
+    if (DisplayOptions.argumentRange == TArgumentRange::Positive && argument < 0.0L) {
+        display.argumentValue = argument + 2.0L * PiConstant();
+        display.degreesValue += 360.0L;
+    }
 }
 
 TErrorReport ErrorReportFor(const TFreeOstrelin& parser, const TResultDisplay& display,

@@ -19,7 +19,7 @@ struct TResultDisplay {
     std::string re;            // number texts of the result's parts,
     std::string im;            // its modulus,
     std::string modulus;
-    std::string argumentRad;  // its argument in radians
+    std::string argumentRad;  // its argument in radians, in DisplayOptions' range
     std::string argumentDeg;  // and in degrees, (argument * 180) / pi, without "°"
     // The five texts are empty when hasResult is false.
     long double modulusValue = 0;   // the numbers behind the last three texts

@@ -27,17 +27,24 @@ enum TItemKind : std::uint8_t {
 enum TOperatorCode : std::uint8_t {
     opSub = 1,   // '-'  rank 1, two operands
     opAdd = 2,   // '+'  rank 1, two operands
-    opMul = 3,   // '*'  rank 3, two operands
-    opDiv = 4,   // '/'  rank 3, two operands
+    opMul = 3,   // '*'  rank 2, two operands
+    opDiv = 4,   // '/'  rank 2, two operands
     opNeg = 5,   // UnaryMinusChar, rank 4, one operand (the one that follows)
     opPow = 6,   // '^'  rank 4, two operands
-    opConj = 7,  // '~'  rank 3, one operand (the one that follows)
+    opConj = 7,  // '~'  rank 2, one operand (the one that follows)
+    // The engineer's notation (AngleChar, ParallelChar, DegreeChar):
+    opAngle = 8,      // r AngleChar phi, rank 3: r (cos phi + i sin phi), phi in radians
+    opAngleDeg = 9,   // the same with phi in degrees: a degree mark on phi, fused when compiling
+    opParallel = 10,  // ParallelChar, rank 2: a b / (a + b), two operands
+    opDegrees = 11,   // DegreeChar, postfix: the operand before it times pi/180
 };
 
 // Ranks: an item's Priority is the nesting level plus its rank, so every item
 // inside a pair of parentheses outranks every item of the enclosing level.
+// Only their order matters; the phasor angle sits between "*" and "^".
 inline constexpr int RankAddSub = 1;
-inline constexpr int RankMulDivConj = 3;
+inline constexpr int RankMulDivConj = 2;
+inline constexpr int RankAngle = 3;
 inline constexpr int RankPowNeg = 4;
 inline constexpr int RankFunction = 5;
 // The nesting level rises by this at "(" and at a function token.
@@ -48,6 +55,13 @@ inline constexpr char UnaryMinusChar = '\\';
 inline constexpr char FunctionMarkChar = '"';  // second character of a function token
 inline constexpr int FunctionCodeBase = 128;   // first character: base + function code
 inline constexpr char TextEndChar = '|';       // appended once at the end
+// The marks of angles and impedances. Typed as they are, or as spelled out and
+// rewritten by RewriteTypedMarks (parser/Preparation.h): "DEG" behind a number
+// or ")" becomes DegreeChar, "||" becomes ParallelChar. The front ends pass the
+// angle sign U+2220 as AngleChar and the double bar U+2016 as ParallelChar.
+inline constexpr char DegreeChar = '\xB0';  // the degree sign of Latin-1
+inline constexpr char AngleChar = '@';
+inline constexpr char ParallelChar = '\xA6';  // the broken bar of Latin-1
 
 // One item. Operand belongs to the item for the item's whole life: compiling
 // copies values into it and never replaces it. Kind, Priority and OpCode start
@@ -57,8 +71,13 @@ struct TCodeItem {
     std::uint8_t Kind = ckEnd;
     std::uint16_t Priority = 0;  // operators and functions: level + rank; operands 0
     std::uint8_t OpCode = 0;     // operator code or function code
-    std::uint16_t Slot = 0;      // ckCall: the caller's function number
+    std::uint16_t Slot = 0;      // ckCall: the caller's function number; ckFunction:
+                                 // DegreesSlot when its argument is in degrees
 };
+
+// The Slot of a function item whose argument carried a degree mark ('SIN(30°)'):
+// the function takes the argument in degrees (parser/NotationOperations.h).
+inline constexpr std::uint16_t DegreesSlot = 1;
 
 // MaxCode items in one block, numbered 1 to MaxCode as the algorithms count them.
 class TCodeArray {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "parser/CharSet.h"
+#include "parser/NotationOperations.h"
 #include "parser/OperandReader.h"
 #include "parser/Preparation.h"
 #include "parser/ProcessState.h"
@@ -13,7 +14,7 @@
 namespace {
 
 // The characters the translator acts on; everything else is operand text.
-constexpr TCharSet SpecialChars("\"()*+-/\\^|~");
+constexpr TCharSet SpecialChars(std::string_view("\"()*+-/\\^|~@\xA6\xB0"));
 
 // The deepest nesting level whose priorities still fit the 16-bit Priority.
 constexpr int MaxLevel = std::numeric_limits<std::uint16_t>::max() - RankFunction;
@@ -43,6 +44,7 @@ public:
         sources_.fault.Clear();
         // The identity until a step shortens the text.
         preparedAt_.clear();
+        RewriteTypedMarks(text_, &preparedAt_);
         RewriteSigns(text_, status_, &preparedAt_, &sources_.fault);
         if (ExprValid) {
             if (shadowText_ != nullptr) {
@@ -74,6 +76,9 @@ private:
     void PushOperator(std::uint8_t kind, int priority, std::uint8_t opCode);
     void PopOperators(int threshold);
     void EmitOperand();
+    bool MarkFollowsValue(bool afterDegrees);
+    void EmitDegrees();
+    bool FuseDegrees(const TCodeItem& from, int n);
     bool EmitBoundName(std::string_view operandText, TCodeItem& item);
     bool PushCall();
     void CheckLeftovers();
@@ -143,9 +148,12 @@ void TCompilation::SetFault(TFaultCause cause, TItemSite site) {
 }
 
 TItemSite TCompilation::SiteAtI() const {
+    const char c = text_[static_cast<std::size_t>(i_ - 1)];
     // A function token: from the name's first letter to its "(".
-    if (text_[static_cast<std::size_t>(i_ - 1)] == FunctionMarkChar && i_ > 1)
-        return SiteOf(i_ - 1, i_);
+    if (c == FunctionMarkChar && i_ > 1) return SiteOf(i_ - 1, i_);
+    // A mark typed as a spelling ("||", "DEG"): the whole spelling.
+    if (c == ParallelChar || c == DegreeChar)
+        return {CleanedAt(i_), CleanedAt(i_ + 1) - CleanedAt(i_)};
     return SiteOf(i_, i_);
 }
 
@@ -228,6 +236,18 @@ void TCompilation::TranslateToPostfix() {
             case UnaryMinusChar:
                 PushOperator(ckOperator, level_ + RankPowNeg, opNeg);
                 break;
+            case AngleChar:
+                if (!MarkFollowsValue(true)) return;
+                PushOperator(ckOperator, level_ + RankAngle, opAngle);
+                break;
+            case ParallelChar:
+                if (!MarkFollowsValue(true)) return;
+                PushOperator(ckOperator, level_ + RankMulDivConj, opParallel);
+                break;
+            case DegreeChar:
+                if (!MarkFollowsValue(false)) return;
+                EmitDegrees();
+                break;
             case TextEndChar:
                 // Also a "|" typed by the user: s stays, so the text read at
                 // the next special character includes the "|" ('1|2' fails).
@@ -259,6 +279,71 @@ void TCompilation::PushOperator(std::uint8_t kind, int priority, std::uint8_t op
     sources_.items[static_cast<std::size_t>(t_ - 1)] = SiteAtI();
 }
 
+// A mark that works on the value before it (the angle, the parallel operator and
+// the degree sign) needs one: an operand read up to it or a ")" (or, but for a
+// second degree sign, a degree sign) right before it. Otherwise the compilation
+// fails with status 2 at the mark.
+bool TCompilation::MarkFollowsValue(bool afterDegrees) {
+    const char before = i_ > 1 ? text_[static_cast<std::size_t>(i_ - 2)] : '\0';
+    if (s_ < i_ || before == ')' || (afterDegrees && before == DegreeChar)) return true;
+    SetFault(TFaultCause::MarkWithoutValue, SiteAtI());
+    status_ = errSyntax;
+    ExprValid = false;
+    return false;
+}
+
+// The degree sign is postfix and binds tighter than every operator, so it goes
+// straight to the output, behind the operand it follows or behind the group it
+// closes together with that group's function ('SIN(30)°' is (sin 30)°).
+void TCompilation::EmitDegrees() {
+    if (s_ < i_) EmitOperand();
+    s_ = i_ + 1;
+    if (!ExprValid) return;
+    PopOperators(level_ + RankFunction);
+    if (!Fits(n_ + 1 < t_)) return;
+    ++n_;
+    TCodeItem& item = code_.Item(n_);
+    item.Kind = ckOperator;
+    item.Priority = static_cast<std::uint16_t>(level_ + RankFunction);
+    item.OpCode = opDegrees;
+    item.Slot = 0;
+    item.Operand.CopyFrom(kComplexZero);
+    sources_.items[static_cast<std::size_t>(n_ - 1)] = SiteAtI();
+}
+
+// An item popped onto the output right behind a degree sign, which is then the
+// last step of its argument ('SIN(30°)', '10∠30°'): a function that takes
+// degrees, or the angle, replaces the degree item at `n` and works in degrees,
+// so that the angle is reduced in degrees and never rounded through pi/180.
+//
+// A negated degree value ('SIN(-45°)', '10∠-30°') is fused too: -(x°) is
+// (-x)°, so the negation moves in front of the degree item's place.
+bool TCompilation::FuseDegrees(const TCodeItem& from, int n) {
+    if (n < 1) return false;
+    const bool function = from.Kind == ckFunction && TakesDegrees(from.OpCode) && from.Slot == 0;
+    const bool angle = from.Kind == ckOperator && from.OpCode == opAngle;
+    if (!function && !angle) return false;
+    const auto isOperator = [this](int k, std::uint8_t opCode) {
+        const TCodeItem& item = code_.Item(k);
+        return item.Kind == ckOperator && item.OpCode == opCode;
+    };
+    TCodeItem& to = code_.Item(n);
+    if (n >= 2 && isOperator(n, opNeg) && isOperator(n - 1, opDegrees)) {
+        TCodeItem& negation = code_.Item(n - 1);
+        negation.OpCode = opNeg;
+        negation.Priority = to.Priority;
+        sources_.items[static_cast<std::size_t>(n - 2)] =
+            sources_.items[static_cast<std::size_t>(n - 1)];
+    } else if (!isOperator(n, opDegrees)) {
+        return false;
+    }
+    to.Kind = from.Kind;
+    to.Priority = from.Priority;
+    to.OpCode = angle ? std::uint8_t{opAngleDeg} : from.OpCode;
+    to.Slot = function ? DegreesSlot : 0;
+    return true;
+}
+
 void TCompilation::PopOperators(int threshold) {
     // n < t holds throughout, so item n + 1 is at most item t: popping never
     // overwrites a stacked item that is still to come. The item numbers are
@@ -266,8 +351,14 @@ void TCompilation::PopOperators(int threshold) {
     int n = n_;
     int t = t_;
     while (t <= MaxCode && code_.Item(t).Priority >= threshold) {
-        ++n;
         const TCodeItem& from = code_.Item(t);
+        if (FuseDegrees(from, n)) {
+            sources_.items[static_cast<std::size_t>(n - 1)] =
+                sources_.items[static_cast<std::size_t>(t - 1)];
+            ++t;
+            continue;
+        }
+        ++n;
         TCodeItem& to = code_.Item(n);
         to.Operand.CopyFrom(from.Operand);
         to.Kind = from.Kind;

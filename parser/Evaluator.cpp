@@ -208,7 +208,10 @@ int Run(const TCodeArray& Code, TOperandStack& Stack, TCallHandler* Calls) noexc
                     break;
                 }
                 try {
-                    ApplyFunction(item.OpCode, slot(top));
+                    if (item.Slot == DegreesSlot)
+                        ApplyFunctionInDegrees(item.OpCode, slot(top));
+                    else
+                        ApplyFunction(item.OpCode, slot(top));
                 } catch (...) {
                     status = errOverflow;
                 }

@@ -79,7 +79,10 @@ TRunFault LocateRunFault(const TCodeArray& Code, int slots, const TSourceMap& Si
                         return failAt(TRunFaultKind::BadFunction, position);
                     if (top < 0) return failAt(TRunFaultKind::MissingOperand, position);
                     fault.upper.CopyFrom(stack[static_cast<std::size_t>(top)]);
-                    ApplyFunction(item.OpCode, stack[static_cast<std::size_t>(top)]);
+                    if (item.Slot == DegreesSlot)
+                        ApplyFunctionInDegrees(item.OpCode, stack[static_cast<std::size_t>(top)]);
+                    else
+                        ApplyFunction(item.OpCode, stack[static_cast<std::size_t>(top)]);
                     widen(top);
                     break;
                 default:

@@ -8,6 +8,7 @@
 #include "complex/QuotientKernels.h"
 #include "complex/TComplex.h"
 #include "parser/CodeArray.h"
+#include "parser/NotationOperations.h"
 
 // The number of values an operator takes from the stack; 0 for a code that
 // names no operator (such an item does nothing).
@@ -18,9 +19,13 @@ inline int OperandsOf(std::uint8_t opCode) noexcept {
         case opMul:
         case opDiv:
         case opPow:
+        case opAngle:
+        case opAngleDeg:
+        case opParallel:
             return 2;
         case opNeg:
         case opConj:
+        case opDegrees:
             return 1;
         default:
             return 0;
@@ -81,6 +86,10 @@ inline void ApplyOperator(std::uint8_t opCode, TComplex& lower, const TComplex& 
         CombineParts(opCode, lower, lower, upper);
     else if (opCode == opPow)
         lower.Power(upper);
+    else if (opCode == opAngle || opCode == opAngleDeg)
+        ApplyAngle(lower, upper, opCode == opAngleDeg);
+    else if (opCode == opParallel)
+        ApplyParallel(lower, upper);
 }
 
 // The same with the operands elsewhere: `result` := `left` operator `right`.
@@ -101,6 +110,8 @@ inline void ApplyUnary(std::uint8_t opCode, TComplex& top) noexcept {
         // Both parts change sign, zeros included: -2 is -2 - 0i, whose
         // argument is -pi.
         top.SetValue(-top.Re, -top.Im);
+    else if (opCode == opDegrees)
+        ToRadians(top);
     else
         top.Conjugate();
 }

@@ -35,12 +35,14 @@ bool CleanExpressionCheckingParentheses(std::string& text);
 // Turns a leading "-" and a "-" directly behind "(" into UnaryMinusChar, removes
 // one "+" at the start and one directly behind "(", turns the "-" directly behind
 // an exponent "E" into "." (so that the translator does not take it for an
-// operator) and removes a "+" there. An "E" is an exponent when it follows a
-// character of NumberChars.
+// operator) and removes a "+" there; a "-" directly behind the angle mark
+// (AngleChar, '10@-30') becomes UnaryMinusChar and a "+" there goes too. An "E"
+// is an exponent when it follows a character of NumberChars.
 // Errors (status set, ExprValid cleared): 2 when the text becomes empty; 5 when
 // it begins with ")" "*" "/" "^" (then nothing else is tested), when an operator
-// is followed by another operator or ")" (the scan goes on), or when it ends with
-// "(" or an operator. Expects a cleaned, non-empty text.
+// (the angle and parallel marks included) is followed by another operator or ")"
+// (the scan goes on), or when it ends with "(" or an operator. Expects a
+// cleaned, non-empty text.
 // `positions`, when given, holds one entry per character and one for the end of
 // the text, or is empty for the identity; it loses the entries of the deleted
 // characters, written out first if it was empty. `fault`, when given,
@@ -48,6 +50,16 @@ bool CleanExpressionCheckingParentheses(std::string& text);
 // `positions` (or into the text itself without them).
 void RewriteSigns(std::string& text, int& status, TPositionMap* positions = nullptr,
                   TParseFault* fault = nullptr);
+
+// Rewrites the typed spellings of the notation marks (parser/CodeArray.h): each
+// "||" becomes ParallelChar, and "DEG" becomes DegreeChar where it stands behind
+// a number or ")" and no letter or digit follows it ('30DEG', '(PI/6)DEG'; not
+// 'X1DEG'). Both spellings fail to compile without this step, so no text that
+// compiled before changes. `positions`, when given, holds one entry per
+// character and one for the end, or is empty for the identity; the mark keeps
+// the entry of the spelling's first character, written out first if it was
+// empty. Does nothing to a text without the spellings; cannot fail.
+void RewriteTypedMarks(std::string& text, TPositionMap* positions = nullptr);
 
 // Replaces each function name with its token, FunctionCodeBase + code followed by
 // FunctionMarkChar, names in table order, and appends TextEndChar. shadowText,

@@ -7,12 +7,15 @@
 namespace {
 
 constexpr TCharSet BadFirstChars(")*/^");
-constexpr TCharSet PairLeadChars("*+-/^~");
+// The angle and parallel marks (AngleChar "@", ParallelChar 0xA6) lead pairs
+// and may not end the text, as the other operators; a missing value in front
+// of them is the compiler's to report.
+constexpr TCharSet PairLeadChars(std::string_view("*+-/^~@\xA6"));
 constexpr TCharSet PairFollowChars(")*+-/^~");
-constexpr TCharSet BadLastChars("(*+-/^~");
+constexpr TCharSet BadLastChars(std::string_view("(*+-/^~@\xA6"));
 // The characters the scan below acts on: "(", the exponent letter and the
 // leads of operator pairs.
-constexpr TCharSet ActiveChars("(E*+-/^~");
+constexpr TCharSet ActiveChars(std::string_view("(E*+-/^~@\xA6"));
 
 // Deletes the character at index `at`, and its entry in `positions`.
 void EraseAt(std::string& text, TPositionMap* positions, std::size_t at) {
@@ -81,6 +84,10 @@ void RewriteSigns(std::string& text, int& status, TPositionMap* positions, TPars
         while (at < size && !ActiveChars.Contains(chars[at])) ++at;
         if (at == size) break;
         const char c = chars[at];
+        if (c == AngleChar && at >= 1) {
+            // A signed angle ('10@-30°'): the "-" is a unary minus, as behind "(".
+            RewriteSignAt(text, positions, at + 1, UnaryMinusChar);
+        }
         if (c == '(') {
             // Step on by one only, so a further "(" behind this one is treated too.
             RewriteSignAt(text, positions, at + 1, UnaryMinusChar);

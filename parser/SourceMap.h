@@ -37,15 +37,16 @@ inline int PositionAt(const TPositionMap& map, std::size_t at) noexcept {
 // failure of a compilation is kept.
 enum class TFaultCause : std::uint8_t {
     None,
-    OperatorAtStart,  // '*2': the operator
-    OperatorAtEnd,    // '2*', '(1+)', '+': the operator
-    OperatorPair,     // '2*-3': both operators
-    BadOperand,       // '1+X': the operand text; `text` holds it as it was read
-    Leftover,         // '2(3)', 'LOG(2)': text in front of "(" or a function name
-    TooLong,          // more than MaxCode items: from the character that did not fit
-    TooDeep,          // nesting beyond the 16-bit priorities: the "(" or function name
-    EmptyGroup,       // '()', 'SIN()': from the "(" or name to the ")"
-    NoOperand,        // '-', '~()': an operator in a text without any operand
+    OperatorAtStart,   // '*2': the operator
+    OperatorAtEnd,     // '2*', '(1+)', '+': the operator
+    OperatorPair,      // '2*-3': both operators
+    BadOperand,        // '1+X': the operand text; `text` holds it as it was read
+    Leftover,          // '2(3)', 'LOG(2)': text in front of "(" or a function name
+    TooLong,           // more than MaxCode items: from the character that did not fit
+    TooDeep,           // nesting beyond the 16-bit priorities: the "(" or function name
+    EmptyGroup,        // '()', 'SIN()': from the "(" or name to the ")"
+    NoOperand,         // '-', '~()': an operator in a text without any operand
+    MarkWithoutValue,  // '@30', '2*°': an angle, parallel or degree mark with no value before it
 };
 
 struct TParseFault {

@@ -1,8 +1,22 @@
 #include "ui/EngineText.h"
 
+#include "parser/CodeArray.h"
+
 namespace {
 
 constexpr char16_t kMinusSign = 0x2212;
+// The angle sign and the double bar, read as the engine's marks for them
+// (parser/CodeArray.h).
+constexpr char16_t kAngleSign = 0x2220;
+constexpr char16_t kDoubleBar = 0x2016;
+
+// The Latin-1 character the engine reads for a unit above U+00FF, or 0.
+char EngineCharFor(QChar c) {
+    if (c == kMinusSign) return '-';
+    if (c == kAngleSign) return AngleChar;
+    if (c == kDoubleBar) return ParallelChar;
+    return 0;
+}
 
 }  // namespace
 
@@ -10,7 +24,8 @@ std::string ToEngineText(const QString& text) {
     std::string latin1 = text.toLatin1().toStdString();
     // toLatin1 writes '?' for every unit above U+00FF, one char per unit.
     for (qsizetype at = 0; at < text.size(); ++at)
-        if (text[at] == kMinusSign) latin1[static_cast<std::size_t>(at)] = '-';
+        if (const char c = EngineCharFor(text[at]); c != 0)
+            latin1[static_cast<std::size_t>(at)] = c;
     return latin1;
 }
 
@@ -21,7 +36,7 @@ QString FromEngineText(const std::string& text) {
 TUnreadableCharacter FirstUnreadableCharacter(const QString& text) {
     for (qsizetype at = 0; at < text.size(); ++at) {
         const QChar c = text[at];
-        if (c.unicode() <= 0xFF || c == kMinusSign) continue;
+        if (c.unicode() <= 0xFF || EngineCharFor(c) != 0) continue;
         const bool pair =
             c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
         const qsizetype length = pair ? 2 : 1;

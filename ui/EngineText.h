@@ -6,7 +6,8 @@
 // The engine works on 8-bit Latin-1 texts: one char per character, 128-255
 // included. These convert at the window's edge.
 
-// The minus sign U+2212 becomes "-" (the engine reads the Latin-1 multiplication,
+// The minus sign U+2212 becomes "-", the angle sign U+2220 and the double bar
+// U+2016 the engine's marks for them (the engine reads the Latin-1 multiplication,
 // middle-dot and division signs itself). Every other character above U+00FF
 // becomes '?', which is no part of the expression language, so such a text gets
 // an error status instead of being silently changed into another one. Each

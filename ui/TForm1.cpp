@@ -40,6 +40,7 @@
 #include "ui/SettingsStore.h"
 #include "ui/TForm2.h"
 #include "ui/TForm3.h"
+#include "ui/TFormDisplay.h"
 #include "ui/WindowFonts.h"
 #include "ui/WindowPlacement.h"
 #include "ui/plane/TFormPlane.h"
@@ -250,6 +251,9 @@ void TForm1::CreateMenu() {
     QAction* Options1 = MainMenu1->addAction(QStringLiteral("&Options"));
     Options1->setObjectName(QStringLiteral("Options1"));
     connect(Options1, &QAction::triggered, this, &TForm1::Options1Click);
+    QAction* Display1 = MainMenu1->addAction(QStringLiteral("&Display"));
+    Display1->setObjectName(QStringLiteral("Display1"));
+    connect(Display1, &QAction::triggered, this, &TForm1::Display1Click);
 
     QMenu* View1 = MainMenu1->addMenu(QStringLiteral("&View"));
     View1->setObjectName(QStringLiteral("View1"));
@@ -304,6 +308,7 @@ void TForm1::FormCreate() {
         ImagUnitChar = 'j';
         Edit1->setText(QStringLiteral("sin(3j+4)"));
     }
+    RestoreDisplayOptions();
     setWindowIcon(ApplicationIcon());
     ResultValue = std::make_unique<TComplex>(0.0L, 0.0L);
     BitBtn1Click();
@@ -422,6 +427,16 @@ void TForm1::Options1Click() {
     SettingsRegistry->CloseKey();
     // The box would otherwise show a result of the old letter, or nothing until
     // the next Enter: evaluate the same text with the letter now in use.
+    BitBtn1Click();
+}
+
+void TForm1::Display1Click() {
+    TFormDisplay dialog(this);
+    KeepAbovePinnedWindows(&dialog);
+    if (dialog.exec() != QDialog::Accepted) return;
+    dialog.ApplyOptions();
+    RememberDisplayOptions();
+    // The result lines follow the new options at once.
     BitBtn1Click();
 }
 

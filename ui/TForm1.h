@@ -59,6 +59,9 @@ public:
     // Runs the options dialog (Form3) and applies its result; after OK the edit
     // text is evaluated again with the letter chosen.
     void Options1Click();
+    // Runs the display options dialog (notation, digits, argument range); after
+    // OK the options are saved and the edit text is evaluated again.
+    void Display1Click();
     // Shows the help window (Form2) and brings it to the front; the keyboard
     // focus stays in the window that had it.
     void Help1Click();

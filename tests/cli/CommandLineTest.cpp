@@ -17,6 +17,8 @@ struct CommandLineCase {
     std::vector<const char*> expressions = {};
     bool lineBuffered = false;
     bool noPrompt = false;
+    TNotation notation = TNotation::Standard;
+    int digits = 15;
 };
 
 void PrintTo(const CommandLineCase& row, std::ostream* out) { *out << row.name; }
@@ -43,6 +45,53 @@ const CommandLineCase kCases[] = {
     {"UnitTwoLetters", {"--unit=ij"}, true},
     {"UnitMissing", {"--unit"}, true},
     {"UnitEmpty", {"--unit="}, true},
+    {"NotationEng",
+     {"--notation", "eng"},
+     false,
+     'i',
+     false,
+     false,
+     {},
+     false,
+     false,
+     TNotation::Engineering},
+    {"NotationSciWithEquals",
+     {"--notation=scientific"},
+     false,
+     'i',
+     false,
+     false,
+     {},
+     false,
+     false,
+     TNotation::Scientific},
+    {"Digits21",
+     {"--digits", "21", "1"},
+     false,
+     'i',
+     false,
+     false,
+     {"1"},
+     false,
+     false,
+     TNotation::Standard,
+     21},
+    {"DigitsWithEquals",
+     {"--digits=17"},
+     false,
+     'i',
+     false,
+     false,
+     {},
+     false,
+     false,
+     TNotation::Standard,
+     17},
+    {"NotationUnknown", {"--notation", "fixed"}, true},
+    {"NotationMissing", {"--notation"}, true},
+    {"DigitsTooFew", {"--digits", "14"}, true},
+    {"DigitsTooMany", {"--digits=22"}, true},
+    {"DigitsNotANumber", {"--digits", "x"}, true},
 };
 
 class CommandLineTable : public ::testing::TestWithParam<CommandLineCase> {};
@@ -60,6 +109,8 @@ TEST_P(CommandLineTable, Parses) {
     EXPECT_EQ(line.help, row.help);
     EXPECT_EQ(line.lineBuffered, row.lineBuffered);
     EXPECT_EQ(line.noPrompt, row.noPrompt);
+    EXPECT_EQ(line.notation, row.notation);
+    EXPECT_EQ(line.digits, row.digits);
     ASSERT_EQ(line.expressions.size(), row.expressions.size());
     for (std::size_t i = 0; i < row.expressions.size(); ++i)
         EXPECT_EQ(line.expressions[i], row.expressions[i]);

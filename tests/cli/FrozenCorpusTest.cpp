@@ -21,12 +21,18 @@
 namespace {
 
 // Marks of syntax that gives meaning to texts that failed before: a definition
-// ("="), the last result ("ans", in any case) and the operators written with
-// characters beyond ASCII. Add the mark of any new syntax here.
-constexpr std::array<std::string_view, 9> kNewSyntaxMarks = {
+// ("="), the last result ("ans", in any case), the typed spellings of degrees,
+// angle and parallel operator ("deg" in any case, "@", "||") and the operators
+// written with characters beyond ASCII. Add the mark of any new syntax here. A
+// text with a mark may change its line only where that line was a failure.
+constexpr std::array<std::string_view, 13> kNewSyntaxMarks = {
     "=",
     "ans",
+    "deg",
+    "@",
+    "||",
     "\xC2\xB0",      // degree sign
+    "\xC2\xA6",      // broken bar, the parallel operator in Latin-1
     "\xE2\x88\xA0",  // angle
     "\xE2\x80\x96",  // double vertical line
     "\xE2\x88\x92",  // minus sign
@@ -56,6 +62,10 @@ TEST(NewSyntaxMarks, ClassifyTexts) {
                          "3",
                          true},
                         {"30\xC2\xB0", true},
+                        {"30DEG", true},
+                        {"10@30", true},
+                        {"1||2", true},
+                        {"1|2", false},
                         {"x+1", false},
                         {"sin(3i+4)", false},
                         {"an s", false}};
@@ -141,25 +151,37 @@ protected:
 };
 std::vector<TRecord>* FrozenCorpus::records_ = nullptr;
 
+// Whether a corpus line reports a failure: its status, the first field, is not 0.
+bool IsFailureLine(std::string_view line) { return line.rfind("0\t", 0) != 0; }
+
+// Every line stays as frozen, except a failure of a text with new syntax: every
+// text that evaluated keeps its status and its result bit for bit. As when the
+// corpus was frozen, the texts with "=" run in a stream of their own, so that
+// the names they define reach no other text.
 TEST_F(FrozenCorpus, OldTextsGiveTheirOldLines) {
     ASSERT_GT(records_->size(), 10000u) << "the corpus could not be read";
     if (!CompileLocale("de_DE", "UTF-8")) GTEST_SKIP() << "cannot compile the de_DE.UTF-8 locale";
-    std::vector<const TRecord*> old;
-    std::string input;
-    for (const TRecord& record : *records_) {
-        if (UsesNewSyntax(record.text)) continue;
-        old.push_back(&record);
-        input += record.text + "\n";
-    }
-    for (std::size_t v = 0; v < kVariants.size(); ++v) {
-        SCOPED_TRACE(std::string("unit ") + kVariants[v].unit + ", " + kVariants[v].locale);
-        const TProgramRun run = RunVariant(kVariants[v], input);
-        const std::vector<std::string> lines = SplitLines(run.out);
-        ASSERT_EQ(lines.size(), old.size()) << run.err;
-        for (std::size_t i = 0; i < old.size(); ++i)
-            if (lines[i] != old[i]->lines[v])
-                ADD_FAILURE() << "text: " << old[i]->shown << "\n  old: " << old[i]->lines[v]
-                              << "\n  new: " << lines[i];
+    for (const bool defining : {false, true}) {
+        std::vector<const TRecord*> group;
+        std::string input;
+        for (const TRecord& record : *records_) {
+            if ((record.text.find('=') != std::string::npos) != defining) continue;
+            group.push_back(&record);
+            input += record.text + "\n";
+        }
+        for (std::size_t v = 0; v < kVariants.size(); ++v) {
+            SCOPED_TRACE(std::string("unit ") + kVariants[v].unit + ", " + kVariants[v].locale +
+                         (defining ? ", defining texts" : ""));
+            const TProgramRun run = RunVariant(kVariants[v], input);
+            const std::vector<std::string> lines = SplitLines(run.out);
+            ASSERT_EQ(lines.size(), group.size()) << run.err;
+            for (std::size_t i = 0; i < group.size(); ++i) {
+                const std::string& frozen = group[i]->lines[v];
+                if (lines[i] != frozen && !(IsFailureLine(frozen) && UsesNewSyntax(group[i]->text)))
+                    ADD_FAILURE() << "text: " << group[i]->shown << "\n  old: " << frozen
+                                  << "\n  new: " << lines[i];
+            }
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 
 // Golden files: tests/golden/*.tsv, one case per line:
 //   <expression> TAB <the line that brevanto-cli --tsv prints for it>
-// Lines that begin with "#" and empty lines are skipped. All cases of a file go
-// through one run of brevanto-cli --tsv under LC_ALL=C, on standard input.
+// Lines that begin with "#" and empty lines are skipped, but a first line
+// "#! <options>" gives more options for the run, separated by blanks. All cases
+// of a file go through one run of brevanto-cli --tsv under LC_ALL=C, on standard
+// input.
 
 namespace {
 
@@ -32,11 +35,15 @@ std::vector<std::string> GoldenFiles() {
     return names;
 }
 
-std::vector<GoldenCase> ReadCases(const fs::path& path) {
+std::vector<GoldenCase> ReadCases(const fs::path& path, std::vector<std::string>& options) {
     std::vector<GoldenCase> cases;
     std::ifstream file(path, std::ios::binary);
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
+        if (number == 1 && line.rfind("#! ", 0) == 0) {
+            std::istringstream words(line.substr(3));
+            for (std::string word; words >> word;) options.push_back(word);
+        }
         if (line.empty() || line[0] == '#') continue;
         const std::size_t tab = line.find('\t');
         if (tab == std::string::npos) {
@@ -52,7 +59,8 @@ class GoldenFile : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenFile, MatchesTheCommandLine) {
     const fs::path path = fs::path(BREVANTO_GOLDEN_DIR) / GetParam();
-    const std::vector<GoldenCase> cases = ReadCases(path);
+    std::vector<std::string> options{"--tsv"};
+    const std::vector<GoldenCase> cases = ReadCases(path, options);
     ASSERT_FALSE(cases.empty());
     std::string input;
     bool allSucceed = true;
@@ -61,7 +69,7 @@ TEST_P(GoldenFile, MatchesTheCommandLine) {
         if (golden.expected.rfind("0\t", 0) != 0) allSucceed = false;
     }
 
-    const TProgramRun run = RunCli({"--tsv"}, input);
+    const TProgramRun run = RunCli(options, input);
     const std::vector<std::string> lines = SplitLines(run.out);
     ASSERT_EQ(lines.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {

@@ -32,8 +32,16 @@ TEST(SessionCommand, ParsesEachLine) {
         {":UNIT\tI ", TSessionAction::SetUnit, 'i'},
         {":unit x", TSessionAction::Mistake},
         {":unit ij", TSessionAction::Mistake},
-        {":digits 21", TSessionAction::Mistake},
+        {":precision 21", TSessionAction::Mistake},
         {":", TSessionAction::Mistake},
+        {":notation", TSessionAction::ShowNotation},
+        {":notation eng", TSessionAction::SetNotation},
+        {":notation ENGINEERING", TSessionAction::SetNotation},
+        {":notation fixed", TSessionAction::Mistake},
+        {":digits", TSessionAction::ShowDigits},
+        {":digits 21", TSessionAction::SetDigits},
+        {":digits 14", TSessionAction::Mistake},
+        {":digits 22", TSessionAction::Mistake},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("'") + row.line + "'");
@@ -44,8 +52,14 @@ TEST(SessionCommand, ParsesEachLine) {
     }
 }
 
+TEST(SessionCommand, NotationAndDigitsCarryTheirValues) {
+    EXPECT_EQ(ParseSessionCommand(":notation sci").notation, TNotation::Scientific);
+    EXPECT_EQ(ParseSessionCommand(":notation Standard").notation, TNotation::Standard);
+    EXPECT_EQ(ParseSessionCommand(" :digits  17 ").digits, 17);
+}
+
 TEST(SessionCommand, MistakeNamesTheCommand) {
-    EXPECT_NE(ParseSessionCommand(":digits 21").mistake.find("':digits'"), std::string::npos);
+    EXPECT_NE(ParseSessionCommand(":precision 21").mistake.find("':precision'"), std::string::npos);
     EXPECT_NE(ParseSessionCommand(":unit x").mistake.find("'x'"), std::string::npos);
 }
 

@@ -262,12 +262,22 @@ TEST_F(TerminalSession, CommandsHelpAndUnit) {
     EXPECT_TRUE(run.WaitFor("Re = -2\r\n")) << run.Screen();
     run.Type(":unit\r");
     EXPECT_TRUE(run.WaitFor("unit j\r\n")) << run.Screen();
+    run.Type(":precision 21\r");
+    EXPECT_TRUE(run.WaitFor("unknown command ':precision'")) << run.Screen();
+    run.Type(":notation eng\r");
+    ASSERT_TRUE(run.WaitFor("> ")) << run.Screen();
+    run.Type("1/2950\r");
+    EXPECT_TRUE(run.WaitFor("Re = 338.983050847458E-6\r\n")) << run.Screen();
     run.Type(":digits 21\r");
-    EXPECT_TRUE(run.WaitFor("unknown command ':digits'")) << run.Screen();
+    ASSERT_TRUE(run.WaitFor("> ")) << run.Screen();
+    run.Type(":digits\r");
+    EXPECT_TRUE(run.WaitFor("digits 21\r\n")) << run.Screen();
     run.Type("QUIT\r");
     EXPECT_EQ(run.ExitStatus(), 0) << run.Screen();
     // Commands go into the history like expressions.
-    EXPECT_EQ(ReadFile(HistoryFile()), "help\n:unit j\n2j*j\n:unit\n:digits 21\nQUIT\n");
+    EXPECT_EQ(ReadFile(HistoryFile()),
+              "help\n:unit j\n2j*j\n:unit\n:precision 21\n:notation eng\n1/2950\n:digits "
+              "21\n:digits\nQUIT\n");
 }
 
 // With --no-prompt a terminal is read like a pipe: no prompt, no history.

@@ -203,7 +203,8 @@ TEST_F(TFreeOstrelinTest, GetValueTwiceGivesTheSameBits) {
 // A run allocates nothing, and a parse that keeps the operand count creates no
 // slot (the texts it works on are its only allocations).
 TEST_F(TFreeOstrelinTest, RunsAllocateNothing) {
-    for (const char* text : {"sin(3i+4)", "arccot(4+3i)^~i", "1/0", "(3)(4)", "\"3"}) {
+    for (const char* text : {"sin(3i+4)", "arccot(4+3i)^~i", "1/0", "(3)(4)", "\"3",
+                             "10@30\xB0/(1+2i)||tan(45deg)", "1@(2\xB0+i)", "2||(-2)"}) {
         SCOPED_TRACE(text);
         const std::size_t beforeParse = allocationCount;
         // Blanks make the text too long for a string's inner buffer, so the

@@ -16,6 +16,7 @@
 #include "parser/Evaluator.h"
 #include "parser/FunctionOperations.h"
 #include "parser/FunctionTable.h"
+#include "parser/NotationOperations.h"
 #include "parser/OperandReader.h"
 #include "parser/Preparation.h"
 #include "parser/StatusCodes.h"
@@ -249,8 +250,10 @@ TPlainRun PlainRun(const TCodeArray& code, int slots) {
             } else if (item.Kind == ckOperator) {
                 const bool binary = item.OpCode == opAdd || item.OpCode == opSub ||
                                     item.OpCode == opMul || item.OpCode == opDiv ||
-                                    item.OpCode == opPow;
-                const bool unary = item.OpCode == opNeg || item.OpCode == opConj;
+                                    item.OpCode == opPow || item.OpCode == opAngle ||
+                                    item.OpCode == opAngleDeg || item.OpCode == opParallel;
+                const bool unary =
+                    item.OpCode == opNeg || item.OpCode == opConj || item.OpCode == opDegrees;
                 if (top + 1 < (binary ? 2 : unary ? 1 : 0)) {
                     status = errOperands;
                 } else if (binary) {
@@ -261,17 +264,24 @@ TPlainRun PlainRun(const TCodeArray& code, int slots) {
                     if (item.OpCode == opMul) lower.Multiply(upper);
                     if (item.OpCode == opDiv) lower.Divide(upper);
                     if (item.OpCode == opPow) lower.Power(upper);
+                    if (item.OpCode == opAngle || item.OpCode == opAngleDeg)
+                        ApplyAngle(lower, upper, item.OpCode == opAngleDeg);
+                    if (item.OpCode == opParallel) ApplyParallel(lower, upper);
                     --top;
                 } else if (item.OpCode == opNeg) {
                     at(top).SetValue(-at(top).Re, -at(top).Im);
                 } else if (item.OpCode == opConj) {
                     at(top).Conjugate();
+                } else if (item.OpCode == opDegrees) {
+                    ToRadians(at(top));
                 }
             } else if (item.Kind == ckFunction) {
                 if (!NamesOperation(item.OpCode))
                     status = errBadFunction;
                 else if (top < 0)
                     status = errOperands;
+                else if (item.Slot == DegreesSlot)
+                    ApplyFunctionInDegrees(item.OpCode, at(top));
                 else
                     ApplyFunction(item.OpCode, at(top));
             }
@@ -313,18 +323,21 @@ TEST_F(RunCodeTest, AgreesWithThePlainStepsOnRandomCode) {
                 ++depth;
             } else if (pick < 85) {
                 item.Kind = ckOperator;
-                item.OpCode = static_cast<std::uint8_t>(std::array{
-                    opAdd, opSub, opMul, opDiv, opPow}[static_cast<std::size_t>(draw(5))]);
+                item.OpCode = static_cast<std::uint8_t>(
+                    std::array{opAdd, opSub, opMul, opDiv, opPow, opAngle, opAngleDeg,
+                               opParallel}[static_cast<std::size_t>(draw(8))]);
                 --depth;
             } else if (pick < 93) {
                 item.Kind = ckOperator;
-                item.OpCode = draw(2) == 0 ? opNeg : opConj;
+                item.OpCode =
+                    std::array{opNeg, opConj, opDegrees}[static_cast<std::size_t>(draw(3))];
             } else if (pick < 98) {
                 item.Kind = ckFunction;
                 item.OpCode = static_cast<std::uint8_t>(1 + draw(FunctionCount));
+                item.Slot = TakesDegrees(item.OpCode) && draw(2) == 0 ? DegreesSlot : 0;
             } else {
                 item.Kind = ckOperator;
-                item.OpCode = static_cast<std::uint8_t>(draw(2) == 0 ? 0 : 8);
+                item.OpCode = static_cast<std::uint8_t>(draw(2) == 0 ? 0 : 200);
             }
         }
         if (length < MaxCode) End(length + 1);

@@ -48,8 +48,9 @@ inline std::string Hex(long double value) {
 // Items 1.. up to and including the first end item, in a compact notation:
 // operands "(re,im)", operators "opAdd@11", functions "f17@5", the end "end".
 inline std::string DescribeCode(const TCodeArray& code) {
-    static const char* const names[] = {"op?",   "opSub", "opAdd", "opMul",
-                                        "opDiv", "opNeg", "opPow", "opConj"};
+    static const char* const names[] = {"op?",     "opSub",      "opAdd",      "opMul",
+                                        "opDiv",   "opNeg",      "opPow",      "opConj",
+                                        "opAngle", "opAngleDeg", "opParallel", "opDegrees"};
     std::string text;
     for (int number = 1; number <= MaxCode; ++number) {
         const TCodeItem& item = code.Item(number);
@@ -62,11 +63,12 @@ inline std::string DescribeCode(const TCodeArray& code) {
                 break;
             case ckOperator:
                 std::snprintf(part, sizeof part, "%s@%u ",
-                              names[item.OpCode <= 7 ? item.OpCode : 0],
+                              names[item.OpCode <= opDegrees ? item.OpCode : 0],
                               static_cast<unsigned>(item.Priority));
                 break;
             default:
-                std::snprintf(part, sizeof part, "f%u@%u ", static_cast<unsigned>(item.OpCode),
+                std::snprintf(part, sizeof part, "f%u%s@%u ", static_cast<unsigned>(item.OpCode),
+                              item.Kind == ckFunction && item.Slot == DegreesSlot ? "deg" : "",
                               static_cast<unsigned>(item.Priority));
                 break;
         }

@@ -84,6 +84,10 @@ private slots:
                                 "Keys",
                                 "Functions",
                                 "Variables and Functions",
+                                "Degrees",
+                                "Phasors",
+                                "Parallel",
+                                "Notation",
                                 "Addition",
                                 "Subtraction",
                                 "Multiplication",
@@ -146,7 +150,7 @@ private slots:
             // The first match is the section's own header, not a line of some body.
             QVERIFY2(IsHeader(lines[found]), qPrintable(node));
         }
-        QCOMPARE(leaves, 33);
+        QCOMPARE(leaves, 37);
     }
 
     void linesArePlainAsciiAndFormulasIndented() {

@@ -89,7 +89,7 @@ private slots:
         // ... which the showing replaces by the introduction before anything is seen.
         QCOMPARE(PaneLines().mid(0, 2), (QStringList{"Introduction", "============"}));
         QCOMPARE(form->windowTitle(), QStringLiteral("Introduction"));
-        QCOMPARE(Tree()->topLevelItemCount(), 11);
+        QCOMPARE(Tree()->topLevelItemCount(), 12);
         for (int i = 0; i < Tree()->topLevelItemCount(); ++i)
             QVERIFY(!Tree()->topLevelItem(i)->isExpanded());
         QCOMPARE(Tree()->currentItem(), Node("Introduction"));
@@ -104,6 +104,11 @@ private slots:
                                    "Keys",
                                    "Functions",
                                    "Variables and Functions",
+                                   "Engineering Notation",
+                                   "+Degrees",
+                                   "+Phasors",
+                                   "+Parallel",
+                                   "+Notation",
                                    "Arithmetic Operations",
                                    "+Addition",
                                    "+Subtraction",
@@ -215,7 +220,7 @@ private slots:
             const qsizetype terminator = stored.indexOf(QStringLiteral("[\\]"), header);
             QCOMPARE(shown.mid(3), stored.mid(header + 1, terminator - header - 1));
         }
-        QCOMPARE(leaves, 33);
+        QCOMPARE(leaves, 37);
     }
 
     void expandButtonShowsTheNodeTopic() {
