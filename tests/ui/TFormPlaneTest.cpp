@@ -120,6 +120,37 @@ private slots:
         QVERIFY(IsResultRed(shot.pixel(static_cast<int>(pixel.x()), static_cast<int>(pixel.y()))));
     }
 
+    // A multivalued result brings its other values from the component: the
+    // cube roots of -8 are drawn as a set, and only while the result is current.
+    void otherValuesDrawnAsASet() {
+        form_->SetComponent(parser_.get());
+        ShowForm();
+        Evaluate(QStringLiteral("(0-8)^(1/3)"));
+        QVERIFY(form_->Scene().Current());
+        const std::vector<TPlanePoint::TOtherValue>& others = form_->Scene().Current()->otherValues;
+        QCOMPARE(others.size(), std::size_t{2});
+        const auto minusTwo = std::find_if(others.begin(), others.end(), [](const auto& other) {
+            return std::abs(other.re + 2.0L) < 1e-15L && std::abs(other.im) < 1e-15L;
+        });
+        QVERIFY(minusTwo != others.end());
+        // Its ring is drawn in the result's colour around its pixel.
+        TPlanePoint at;
+        at.re = minusTwo->re;
+        at.im = minusTwo->im;
+        const QPointF pixel = PixelOf(at);
+        const QImage shot = Box()->grab().toImage();
+        int red = 0;
+        for (int dx = -6; dx <= 6; ++dx)
+            for (int dy = -6; dy <= 6; ++dy)
+                red += IsResultRed(
+                    shot.pixel(static_cast<int>(pixel.x()) + dx, static_cast<int>(pixel.y()) + dy));
+        QVERIFY2(red >= 8, qPrintable(QString::number(red)));
+
+        Evaluate(QStringLiteral("1"));
+        QVERIFY(form_->Scene().Current()->otherValues.empty());
+        QVERIFY(form_->Scene().Earlier().back().otherValues.empty());
+    }
+
     void earlierPointsShowExpressionAndValue() {
         ShowForm();
         Evaluate(QStringLiteral("1"));

@@ -406,7 +406,23 @@ void PaintEarlierPoints(QPainter& painter, const TPlaneLayout& layout, const TPl
     }
 }
 
+// The other values of a multivalued result: rings in the result's colour, so
+// the set reads as one with the principal value's filled point. Values outside
+// the picture are left out.
+void PaintOtherValues(QPainter& painter, const TPlaneLayout& layout, const TPlanePoint& point) {
+    painter.setPen(QPen(kResult, 1.5));
+    painter.setBrush(kGround);
+    for (const TPlanePoint::TOtherValue& other : point.otherValues) {
+        TPlanePoint at;
+        at.re = other.re;
+        at.im = other.im;
+        const QPointF pixel = PointPixel(layout, at);
+        if (layout.area.contains(pixel)) painter.drawEllipse(pixel, kPointRadius, kPointRadius);
+    }
+}
+
 void PaintCurrentPoint(QPainter& painter, const TPlaneLayout& layout, const TPlanePoint& point) {
+    PaintOtherValues(painter, layout, point);
     const TPointShape shape = ShapeOf(layout, point);
     if (shape.hasArrow) {
         // The argument's arc, from the positive real axis to the arrow.

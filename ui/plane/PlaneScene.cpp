@@ -29,6 +29,7 @@ TPlanePoint PointFromDisplay(const QString& expression, const TResultDisplay& di
 
 void TPlaneScene::Add(TPlanePoint point) {
     if (current_) {
+        current_->otherValues.clear();  // an earlier result is drawn as its value alone
         earlier_.push_back(std::move(*current_));
         if (earlier_.size() > static_cast<std::size_t>(kEarlierPoints)) earlier_.pop_front();
     }
@@ -37,6 +38,7 @@ void TPlaneScene::Add(TPlanePoint point) {
 
 void TPlaneScene::DropCurrent() {
     if (!current_) return;
+    current_->otherValues.clear();
     earlier_.push_back(std::move(*current_));
     if (earlier_.size() > static_cast<std::size_t>(kEarlierPoints)) earlier_.pop_front();
     current_.reset();
@@ -50,7 +52,10 @@ void TPlaneScene::Clear() {
 namespace {
 
 long double LargestCoordinate(const TPlanePoint& point) {
-    return std::max(std::fabs(point.re), std::fabs(point.im));
+    long double largest = std::max(std::fabs(point.re), std::fabs(point.im));
+    for (const TPlanePoint::TOtherValue& other : point.otherValues)
+        largest = std::max({largest, std::fabs(other.re), std::fabs(other.im)});
+    return largest;
 }
 
 }  // namespace

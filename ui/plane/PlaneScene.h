@@ -3,6 +3,7 @@
 #include <QString>
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "ui/plane/PlaneScale.h"
 
@@ -18,6 +19,13 @@ struct TPlanePoint {
     QString modulusText;       // number text of the modulus
     QString degreesText;       // number text of the argument in degrees, with the degree sign
     double argumentRad = 0.0;  // for drawing the arc
+    // The other values of a multivalued result (the other roots, logarithms,
+    // inverse-function branches), drawn as a set around the principal one.
+    struct TOtherValue {
+        long double re = 0.0L;
+        long double im = 0.0L;
+    };
+    std::vector<TOtherValue> otherValues;
 };
 
 // The result of a successful display as a point; the unit letter is the one in

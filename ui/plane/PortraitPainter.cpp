@@ -130,6 +130,11 @@ void PaintPoints(QPainter& painter, const TGridRegion& view, long double unitsPe
         painter.drawEllipse(PixelOf(view, unitsPerPixel, point.re, point.im), 3.0, 3.0);
     if (!scene.Current()) return;
     const TPlanePoint& current = *scene.Current();
+    // The other values of a multivalued result as rings around the principal one.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1.5));
+    for (const TPlanePoint::TOtherValue& other : current.otherValues)
+        painter.drawEllipse(PixelOf(view, unitsPerPixel, other.re, other.im), 4.5, 4.5);
     const QPointF at = PixelOf(view, unitsPerPixel, current.re, current.im);
     painter.setBrush(Qt::black);
     painter.setPen(QPen(Qt::white, 2.0));

@@ -223,7 +223,15 @@ void TFormPlane::ShowEvaluation(const QString& expression, const TResultDisplay&
         PaintBox1->update();
         return;
     }
-    scene_.Add(PointFromDisplay(expression, display));
+    TPlanePoint point = PointFromDisplay(expression, display);
+    // The component still holds this run: a multivalued result brings its
+    // other values (the first listed is the principal one, the point itself).
+    if (component_ != nullptr) {
+        const std::vector<TLabelledValue> values = component_->AllValues();
+        for (std::size_t k = 1; k < values.size(); ++k)
+            point.otherValues.push_back({values[k].value.Re, values[k].value.Im});
+    }
+    scene_.Add(std::move(point));
     StatusBar1->setText(scene_.Current()->expression + QStringLiteral(" = ") +
                         scene_.Current()->valueText);
     // Posts a repaint; a hidden window paints nothing until it is shown.
