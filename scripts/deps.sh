@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages that a build needs are installed.
-# Usage: scripts/deps.sh GROUP...   (groups: build ui bench fuzz format package)
+# Usage: scripts/deps.sh GROUP...   (groups: build ui bench fuzz format package library)
 # As root it installs what is missing with apt-get; otherwise it prints the one
 # apt-get line to run and fails.
 set -euo pipefail
@@ -12,6 +12,7 @@ declare -A group_packages=(
     [fuzz]="clang libclang-rt-14-dev"
     [format]="clang-format"
     [package]="dpkg-dev file desktop-file-utils appstream man-db groff-base lintian"
+    [library]="pkgconf pybind11-dev python3-dev python3-numpy python3-pytest"
 )
 
 wanted=()
