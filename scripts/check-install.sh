@@ -6,7 +6,7 @@
 # Usage: scripts/check-install.sh   (reuses the build folder of scripts/test.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh build library
+scripts/deps.sh build
 build_dir=${BREVANTO_BUILD_DIR:-build}
 cmake --build "$build_dir"
 
@@ -45,6 +45,6 @@ if [[ -d $python_dir/brevanto ]]; then
     echo "-- Python module"
     PYTHONPATH=$python_dir /usr/bin/python3 examples/python/sin.py
     [[ $(cd "$work" && PYTHONPATH=$python_dir /usr/bin/python3 -c \
-        "import brevanto; print(brevanto.evaluate('sin(3i+4)'))") == "(-7.61923172032141-6.548120040911j)" ]]
+        "import brevanto; print(brevanto.evaluate('sin(3i+4)'))") == "(-7.619231720321411-6.548120040911002j)" ]]
 fi
 echo "install ok"

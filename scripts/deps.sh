@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages that a build needs are installed.
-# Usage: scripts/deps.sh GROUP...   (groups: build ui bench fuzz format package library)
+# Usage: scripts/deps.sh GROUP...   (groups: build ui bench fuzz format package)
 # As root it installs what is missing with apt-get; otherwise it prints the one
 # apt-get line to run and fails.
 set -euo pipefail
 
 declare -A group_packages=(
-    [build]="g++ cmake ninja-build googletest libgtest-dev libgmock-dev libedit-dev locales python3"
+    [build]="g++ cmake ninja-build googletest libgtest-dev libgmock-dev libedit-dev locales python3
+        pybind11-dev python3-dev python3-pytest python3-numpy pkgconf"
     [ui]="qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev fonts-liberation xvfb openbox"
     [bench]="libbenchmark-dev libmuparser-dev xvfb xauth time python3 apcalc"
     [fuzz]="clang libclang-rt-14-dev"
     [format]="clang-format"
     [package]="dpkg-dev file desktop-file-utils appstream man-db groff-base lintian"
-    [library]="pkgconf pybind11-dev python3-dev python3-numpy python3-pytest"
 )
 
 wanted=()
