@@ -8,6 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh build
 build_dir=${BREVANTO_BUILD_DIR:-build}
+# A prefix outside the system's library folders, so that the programs carry the
+# relative search path to the library (scripts/package.sh sets /usr again).
+cmake -S . -B "$build_dir" -DCMAKE_INSTALL_PREFIX=/usr/local >/dev/null
 cmake --build "$build_dir"
 
 prefix=$(mktemp -d)
