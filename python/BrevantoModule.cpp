@@ -80,8 +80,8 @@ py::dict Run(const std::u32string& text, const std::string& unit) {
     const int status = engine.Status();
     result["status"] = status;
     if (status == errNone) {
-        result["value"] = std::complex<double>(static_cast<double>(value.Re),
-                                               static_cast<double>(value.Im));
+        result["value"] =
+            std::complex<double>(static_cast<double>(value.Re), static_cast<double>(value.Im));
         result["parts"] = py::make_tuple(ExactParts(value.Re), ExactParts(value.Im));
         result["hex"] = py::make_tuple(HexText(value.Re), HexText(value.Im));
         result["message"] = py::str("");
@@ -102,12 +102,13 @@ py::dict Run(const std::u32string& text, const std::string& unit) {
 // is compiled once and run per element without touching the text again. An
 // element whose evaluation fails gives nan + nanj. Returns (0, "", values) or,
 // when the definition is refused, (status, hint, None).
-py::tuple Map(const std::u32string& text, const std::u32string& variable, const std::string& unit,
-              const py::array_t<std::complex<double>, py::array::c_style | py::array::forcecast>&
-                  values) {
+py::tuple Map(
+    const std::u32string& text, const std::u32string& variable, const std::string& unit,
+    const py::array_t<std::complex<double>, py::array::c_style | py::array::forcecast>& values) {
     SetUnit(unit);
     TFreeOstrelin& engine = Engine();
-    const int status = engine.DefineFunction(kMappedFunction, EngineText(variable), EngineText(text));
+    const int status =
+        engine.DefineFunction(kMappedFunction, EngineText(variable), EngineText(text));
     if (status != errNone) {
         return py::make_tuple(status, PythonText(engine.DefinitionHint()), py::none());
     }
@@ -144,8 +145,8 @@ py::tuple Call(const std::u32string& text, const std::u32string& variable, const
     if (status != errNone) {
         return py::make_tuple(status, PythonText(std::string(StatusMessage(status))), py::none());
     }
-    return py::make_tuple(0, py::str(""),
-                          std::complex<double>(static_cast<double>(z.Re), static_cast<double>(z.Im)));
+    return py::make_tuple(
+        0, py::str(""), std::complex<double>(static_cast<double>(z.Re), static_cast<double>(z.Im)));
 }
 
 }  // namespace
@@ -155,7 +156,8 @@ PYBIND11_MODULE(_core, module) {
     module.def("run", &Run, py::arg("text"), py::arg("unit") = "i");
     module.def("call", &Call, py::arg("text"), py::arg("variable"), py::arg("unit"),
                py::arg("value"));
-    module.def("map", &Map, py::arg("text"), py::arg("variable"), py::arg("unit"), py::arg("values"));
+    module.def("map", &Map, py::arg("text"), py::arg("variable"), py::arg("unit"),
+               py::arg("values"));
     module.def("status_message",
                [](int status) { return PythonText(std::string(StatusMessage(status))); });
 }
