@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "brevanto/Export.h"
 #include "complex/TComplex.h"
 #include "parser/CodeArray.h"
 #include "parser/NameBinding.h"
@@ -42,9 +41,7 @@ public:
     TDefinitionTable();
 
     TResolvedName Resolve(std::string_view name) const noexcept override;
-    // Exported: TFreeOstrelin::Answer reaches it inline in programs that link
-    // the shared library.
-    BREVANTO_API const TComplex& ValueOf(std::uint16_t slot) const noexcept override;
+    const TComplex& ValueOf(std::uint16_t slot) const noexcept override;
     int Call(std::uint16_t slot, TComplex& value) noexcept override;
 
     // While set (upper-cased, "" for none), the name resolves to kParameterSlot.

@@ -79,7 +79,9 @@ public:
     // function definition; otherwise leaves "ans" alone. GetValue never changes
     // "ans" itself, so a second GetValue gives the same value.
     void KeepAnswer() noexcept;
-    const TComplex& Answer() const noexcept { return definitions_->Answer(); }
+    // Out of line, so that programs linking the shared library need nothing of
+    // the definitions table.
+    const TComplex& Answer() const noexcept;
 
     // The definitions table. Each operation returns 0 or a status (8 or 9, or
     // that of the body's compilation) with DefinitionHint saying why; none
