@@ -14,9 +14,9 @@ extern TComplex* ComplexMinusI;
 extern TComplex* ComplexScratch;
 
 // Creates the five values in the order One, Half, I, MinusI, Scratch.
-void CreateSharedComplexValues();
+BREVANTO_API void CreateSharedComplexValues();
 // Frees them in the same order; a second call does nothing.
-void FreeSharedComplexValues() noexcept;
+BREVANTO_API void FreeSharedComplexValues() noexcept;
 
 // Owns the shared values for its lifetime (for code that runs the arithmetic
 // without a parser component, such as tests and benchmarks).

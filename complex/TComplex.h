@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "brevanto/Export.h"
+
 // A complex number whose parts are 80-bit extended-precision floats (long double
 // on x86-64). Every operation replaces the value of the object it is called on
 // ("self") and allocates nothing.
@@ -15,7 +17,7 @@
 // Unless said otherwise, the argument Z may be self. The inverse functions use
 // ComplexScratch and must not be called on it; they and the other compound
 // operations need the shared values of complex/SharedValues.h to exist.
-class TComplex {
+class BREVANTO_API TComplex {
 public:
     long double Re = 0;
     long double Im = 0;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "brevanto/Export.h"
 #include "component/DisplayOptions.h"
 
 // The number text that the front ends show for an extended value: the general
@@ -44,18 +45,18 @@ inline constexpr std::size_t kNumberTextCapacity = 32;
 // without a terminating zero; returns its length. The value is taken by
 // reference because only its bytes are read: a copy made by value goes through
 // the x87 unit, and reading the bytes of that 80-bit store waits for it.
-std::size_t FormatNumberText(const long double& value, char decimalSeparator,
-                             char* buffer) noexcept;
+BREVANTO_API std::size_t FormatNumberText(const long double& value, char decimalSeparator,
+                                          char* buffer) noexcept;
 
 // A positive or negative finite value other than zero (a denormal included: it
 // keeps its digits here) in `notation` with `digits` significant digits
 // (kFewestDigits to kMostDigits), trailing zeros removed; the other rules as
 // above. With 21 digits the text reads back bit for bit.
-std::size_t FormatNumberTextAs(const long double& value, char decimalSeparator, char* buffer,
-                               TNotation notation, int digits) noexcept;
+BREVANTO_API std::size_t FormatNumberTextAs(const long double& value, char decimalSeparator,
+                                             char* buffer, TNotation notation, int digits) noexcept;
 
-std::string NumberText(long double value, char decimalSeparator);
-std::string NumberText(long double value);
+BREVANTO_API std::string NumberText(long double value, char decimalSeparator);
+BREVANTO_API std::string NumberText(long double value);
 
 // text := the number text; reuses the capacity that text already has.
-void AssignNumberText(std::string& text, long double value, char decimalSeparator);
+BREVANTO_API void AssignNumberText(std::string& text, long double value, char decimalSeparator);

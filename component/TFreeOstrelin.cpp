@@ -51,6 +51,8 @@ TFreeOstrelin::TFreeOstrelin() : parseStatus_(errNotParsed) {
 // The members go in reverse order: code array, stack, shared values.
 TFreeOstrelin::~TFreeOstrelin() = default;
 
+const TComplex& TFreeOstrelin::Answer() const noexcept { return definitions_->Answer(); }
+
 void TFreeOstrelin::SetExpression(const std::string& text) {
     outOfMemory_ = false;
     report_.reset();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "brevanto/Export.h"
 #include "complex/SharedValues.h"
 #include "complex/TComplex.h"
 #include "component/AllValues.h"
@@ -20,7 +21,7 @@
 // button. The desktop program installs one before it creates the component; the
 // engine itself knows no windows.
 using TAboutBoxPresenter = bool (*)();
-void SetAboutBoxPresenter(TAboutBoxPresenter presenter) noexcept;
+BREVANTO_API void SetAboutBoxPresenter(TAboutBoxPresenter presenter) noexcept;
 
 // The parser component: the one object through which the front ends compile and
 // evaluate expressions. It owns the code array, the operand stack and the
@@ -49,7 +50,7 @@ void SetAboutBoxPresenter(TAboutBoxPresenter presenter) noexcept;
 // text that compiled before compile and evaluate exactly as before: names only
 // give meaning to texts that failed. When a definition changes what a name
 // means, the next GetValue compiles the current text again first.
-class TFreeOstrelin {
+class BREVANTO_API TFreeOstrelin {
 public:
     enum class TStatementKind : std::uint8_t { Expression, Variable, Function };
 
@@ -78,7 +79,9 @@ public:
     // function definition; otherwise leaves "ans" alone. GetValue never changes
     // "ans" itself, so a second GetValue gives the same value.
     void KeepAnswer() noexcept;
-    const TComplex& Answer() const noexcept { return definitions_->Answer(); }
+    // Out of line, so that programs linking the shared library need nothing of
+    // the definitions table.
+    const TComplex& Answer() const noexcept;
 
     // The definitions table. Each operation returns 0 or a status (8 or 9, or
     // that of the body's compilation) with DefinitionHint saying why; none

@@ -3,6 +3,8 @@
 #include <bitset>
 #include <string_view>
 
+#include "brevanto/Export.h"
+
 // Process-wide state that the stages of compiling and evaluating share. Each
 // value has one writer named beside it; everything runs on one thread.
 
@@ -15,7 +17,7 @@ extern thread_local bool ExprValid;
 // The letter of the imaginary unit, lower-case 'i' or 'j'. Set to 'i' by the
 // parser component's constructor; changed by the front ends (saved setting,
 // options dialog, --unit).
-extern char ImagUnitChar;
+extern BREVANTO_API char ImagUnitChar;
 
 // The characters after which an "E" is an exponent: "." and "0" to "9" (always
 // ".", whatever the decimal separator). Filled by the parser component's
@@ -30,11 +32,11 @@ constexpr std::bitset<256> DigitsAndPoint() noexcept {
 // The decimal separator of numbers in expressions and in result texts: the
 // first character of the locale's decimal symbol, '.' when it has none.
 // Written only through SetDecimalSeparator.
-extern char DecimalSeparator;
+extern BREVANTO_API char DecimalSeparator;
 
 // Takes the first character of a locale's decimal symbol: '.' when the symbol
 // is empty or is one multi-byte character (begins with a byte above 127).
-void SetDecimalSeparator(std::string_view decimalSymbol) noexcept;
+BREVANTO_API void SetDecimalSeparator(std::string_view decimalSymbol) noexcept;
 
 // Reads the decimal symbol of the process's current C locale (LC_NUMERIC).
-void ReadDecimalSeparatorFromLocale() noexcept;
+BREVANTO_API void ReadDecimalSeparatorFromLocale() noexcept;

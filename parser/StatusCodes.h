@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "brevanto/Export.h"
+
 // The status codes that every stage of compiling and evaluating reports; 0 is
 // success. The windows and the command line show the message of a code.
 enum TStatusCode : std::int32_t {
@@ -20,4 +22,4 @@ enum TStatusCode : std::int32_t {
 
 // The message the main window shows for a status: "" for errNone, and
 // "Unexpected Error" for every code without a message of its own.
-std::string_view StatusMessage(int status) noexcept;
+BREVANTO_API std::string_view StatusMessage(int status) noexcept;

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 declare -A group_packages=(
-    [build]="g++ cmake ninja-build googletest libgtest-dev libgmock-dev libedit-dev libpng-dev locales python3"
+    [build]="g++ cmake ninja-build googletest libgtest-dev libgmock-dev libedit-dev libpng-dev locales python3 pybind11-dev python3-dev python3-pytest python3-numpy pkgconf"
     [ui]="qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev fonts-liberation xvfb openbox"
     [bench]="libbenchmark-dev libmuparser-dev xvfb xauth time python3 apcalc"
     [fuzz]="clang libclang-rt-14-dev"
