@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "brevanto/Export.h"
+
 // How results are written. The front ends set the options (the window's Options
 // dialog, brevanto-cli's --notation and --digits, the session's :notation and
 // :digits); the number texts (component/NumberText.h) and the result display
@@ -35,13 +37,13 @@ struct TDisplayOptions {
 };
 
 // The options in force; written only by the front ends' option handling.
-extern TDisplayOptions DisplayOptions;
+BREVANTO_API extern TDisplayOptions DisplayOptions;
 
 // "standard", "engineering", "scientific" and their short forms "std", "eng",
 // "sci" (any case). False, leaving `notation` alone, for any other name.
-bool NotationFromName(std::string_view name, TNotation& notation) noexcept;
+BREVANTO_API bool NotationFromName(std::string_view name, TNotation& notation) noexcept;
 // The long name of a notation.
-std::string_view NotationName(TNotation notation) noexcept;
+BREVANTO_API std::string_view NotationName(TNotation notation) noexcept;
 // A number of digits from kFewestDigits to kMostDigits written in decimal; false,
 // leaving `digits` alone, for anything else.
-bool DigitsFromText(std::string_view text, int& digits) noexcept;
+BREVANTO_API bool DigitsFromText(std::string_view text, int& digits) noexcept;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "brevanto/Export.h"
 #include "complex/TComplex.h"
 #include "component/GridProgram.h"
 #include "parser/NameBinding.h"
@@ -14,7 +15,7 @@
 // program's code and its own operand stacks, so evaluators on different
 // threads run side by side (the parser component, or the shared values it
 // owns, must exist while they run). One evaluator is for one thread at a time.
-class TGridEvaluator final : private TCallHandler {
+class BREVANTO_API TGridEvaluator final : private TCallHandler {
 public:
     // Copies the program (which must be compiled); allocates here, never later.
     explicit TGridEvaluator(const TGridProgram& program);
@@ -54,12 +55,12 @@ struct TGridRegion {
 };
 
 // The point of column `column` and row `row` of `region`.
-TComplex GridPoint(const TGridRegion& region, int column, int row) noexcept;
+BREVANTO_API TComplex GridPoint(const TGridRegion& region, int column, int row) noexcept;
 
 // Evaluates rows [firstRow, lastRow) of `region`, each point's value into
 // `values` and its status into `statuses` (both row-major, width per row, the
 // whole grid). Before each row it looks at `cancel` (may be null) and stops
 // when it is set. Returns the number of rows done.
-int EvaluateGridRows(TGridEvaluator& evaluator, const TGridRegion& region, int firstRow,
-                     int lastRow, TComplex* values, std::uint8_t* statuses,
-                     const std::atomic<bool>* cancel) noexcept;
+BREVANTO_API int EvaluateGridRows(TGridEvaluator& evaluator, const TGridRegion& region,
+                                  int firstRow, int lastRow, TComplex* values,
+                                  std::uint8_t* statuses, const std::atomic<bool>* cancel) noexcept;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "brevanto/Export.h"
 #include "component/DefinitionTable.h"
 #include "parser/CodeArray.h"
 #include "parser/NameBinding.h"
@@ -17,7 +18,7 @@
 // Compile is for one thread, like every compilation (the compiler keeps working
 // buffers of its own); a compiled program is only read afterwards, and any
 // number of evaluators may be made from it on any threads.
-class TGridProgram {
+class BREVANTO_API TGridProgram {
 public:
     // Compiles `text` as an expression in which "z" (either case) is the point,
     // with the names of `definitions` (TFreeOstrelin::Definitions()) meaning
