@@ -4,7 +4,7 @@ const char* EMathFault::what() const noexcept { return "Overflow | Division by z
 
 namespace fpfault {
 
-thread_local bool testsDeferred = false;
+thread_local bool testsDeferred __attribute__((tls_model("initial-exec"))) = false;
 
 void Raise() {
     Clear();

@@ -38,8 +38,11 @@ inline std::uint16_t Raised() noexcept {
 }
 
 // True while a DeferredTests scope is open on this thread (see below); each
-// thread that evaluates has its own, as it has its own x87 status word.
-extern thread_local bool testsDeferred;
+// thread that evaluates has its own, as it has its own x87 status word. The
+// initial-exec model makes each test one load from the thread's block, also in
+// the shared library, where the default model would call __tls_get_addr on
+// every operation.
+extern thread_local bool testsDeferred __attribute__((tls_model("initial-exec")));
 
 // Clears fault flags that code outside the arithmetic may have left behind.
 inline void Begin() noexcept {

@@ -2,7 +2,7 @@
 
 #include <clocale>
 
-thread_local bool ExprValid = false;
+thread_local bool ExprValid __attribute__((tls_model("initial-exec"))) = false;
 char ImagUnitChar = 'i';
 std::bitset<256> NumberChars = DigitsAndPoint();
 char DecimalSeparator = '.';

@@ -12,7 +12,7 @@
 // ParenthesesBalanced, CompileExpression and RunCode when they start; cleared by
 // every stage that detects an error. One per thread, so that threads running
 // compiled code side by side (a grid of points) do not share it.
-extern thread_local bool ExprValid;
+extern thread_local bool ExprValid __attribute__((tls_model("initial-exec")));
 
 // The letter of the imaginary unit, lower-case 'i' or 'j'. Set to 'i' by the
 // parser component's constructor; changed by the front ends (saved setting,
