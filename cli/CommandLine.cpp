@@ -2,7 +2,8 @@
 
 std::string_view HelpText() noexcept {
     return "usage: brevanto-cli [--unit i|j] [--notation standard|eng|sci] [--digits 15..21] "
-           "[--tsv] [--all] [--line-buffered] [--load FILE] [--no-prompt] [--] [EXPRESSION ...]\n"
+           "[--tsv] [--all] [--format F] [--line-buffered] [--load FILE] [--no-prompt] [--] "
+           "[EXPRESSION ...]\n"
            "       brevanto-cli --portrait EXPRESSION [--region X0,X1,Y0,Y1] [--size WxH]\n"
            "                    [--contours] [--phase-lines] -o FILE.png\n"
            "Evaluates complex expressions such as sin(3i+4): each EXPRESSION in turn,\n"
@@ -24,6 +25,13 @@ std::string_view HelpText() noexcept {
            "  --all            after a result whose outermost operation has several\n"
            "                   values (roots, z^(p/q), ln, inverse functions), list them all,\n"
            "                   each labelled by its branch k (not with --tsv)\n"
+           "  --format F       each result as one line to copy: rect (3 + 4i), phasor\n"
+           "                   (r, the angle sign, phi in degrees and the degree sign;\n"
+           "                   @ for the angle outside UTF-8), phasor-rad (phi in\n"
+           "                   radians), python or octave (complex(3, 4)), or tsv\n"
+           "                   (Re, Im, r, phi, phi in degrees); all but tsv paste\n"
+           "                   back, with --digits 21 the rect and complex forms bit\n"
+           "                   for bit; not with --tsv, and without the --all lines\n"
            "  --line-buffered  write each result as soon as it is computed (for use as\n"
            "                   a co-process over pipes); without it, results go out in\n"
            "                   large blocks unless standard input or output is a terminal\n"
@@ -62,6 +70,15 @@ std::string ReadUnit(std::string_view letter, TCommandLine& line) {
 std::string ReadNotation(std::string_view name, TCommandLine& line) {
     if (!NotationFromName(name, line.notation))
         return "--notation takes standard, eng or sci, not '" + std::string(name) + "'";
+    return {};
+}
+
+std::string ReadFormat(std::string_view name, TCommandLine& line) {
+    TCopyFormat format = TCopyFormat::Rect;
+    if (!CopyFormatFromName(name, format))
+        return "--format takes rect, phasor, phasor-rad, python, octave or tsv, not '" +
+               std::string(name) + "'";
+    line.format = format;
     return {};
 }
 
@@ -134,6 +151,11 @@ std::string ParseCommandLine(int argc, const char* const* argv, TCommandLine& li
         } else if (arg.starts_with("--notation=")) {
             if (std::string error = ReadNotation(arg.substr(11), line); !error.empty())
                 return error;
+        } else if (arg == "--format") {
+            if (i + 1 == argc) return "--format needs a name: rect, phasor, python, ...";
+            if (std::string error = ReadFormat(argv[++i], line); !error.empty()) return error;
+        } else if (arg.starts_with("--format=")) {
+            if (std::string error = ReadFormat(arg.substr(9), line); !error.empty()) return error;
         } else if (arg == "--digits") {
             if (i + 1 == argc) return "--digits needs a number from 15 to 21";
             if (std::string error = ReadDigits(argv[++i], line); !error.empty()) return error;
@@ -149,5 +171,6 @@ std::string ParseCommandLine(int argc, const char* const* argv, TCommandLine& li
         return "--region, --size, --contours, --phase-lines and -o go with --portrait";
     if (line.portraitGiven && !line.expressions.empty())
         return "--portrait takes no further expressions";
+    if (line.tsv && line.format) return "--format and --tsv exclude each other";
     return {};
 }

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "component/CopyFormats.h"
 #include "component/DisplayOptions.h"
 
 // The command line of brevanto-cli:
 //   brevanto-cli [--unit i|j] [--notation standard|eng|sci] [--digits 15..21] [--tsv] [--all]
-//                [--line-buffered] [--load FILE] [--no-prompt] [--] [EXPRESSION ...]
+//                [--format rect|phasor|phasor-rad|python|octave|tsv] [--line-buffered] [--load
+//                FILE] [--no-prompt] [--] [EXPRESSION ...]
 //   brevanto-cli --portrait EXPRESSION [--region X0,X1,Y0,Y1] [--size WxH] [--contours]
 //                [--phase-lines] [--unit i|j] [--load FILE] -o FILE.png
 //   brevanto-cli --help | --version
@@ -19,6 +22,7 @@ struct TCommandLine {
     TNotation notation = TNotation::Standard;   // how numbers are written
     int digits = kFewestDigits;                 // their significant digits
     bool tsv = false;                           // one tab-separated line per expression
+    std::optional<TCopyFormat> format;          // --format: each result as one copy text
     bool all = false;                           // list every value of a multivalued result
     bool lineBuffered = false;                  // write each result as soon as it is computed
     bool noPrompt = false;                      // at a terminal too, read lines as from a pipe
@@ -39,7 +43,7 @@ struct TCommandLine {
 // The one-line usage text (without a line end).
 inline constexpr std::string_view kUsageLine =
     "usage: brevanto-cli [--unit i|j] [--notation standard|eng|sci] [--digits 15..21] [--tsv] "
-    "[--all] [--line-buffered] [--load FILE] [--no-prompt] [--] [EXPRESSION ...]";
+    "[--all] [--format F] [--line-buffered] [--load FILE] [--no-prompt] [--] [EXPRESSION ...]";
 
 // The text that --help prints: the usage line and what the options do.
 std::string_view HelpText() noexcept;

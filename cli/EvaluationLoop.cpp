@@ -11,6 +11,7 @@
 TEvaluationLoop::TEvaluationLoop(const TCommandLine& line, TTextCodec codec, TOutputBuffer& output,
                                  bool flushEachLine)
     : tsv_(line.tsv),
+      format_(line.format),
       all_(line.all),
       flushEachLine_(flushEachLine),
       codec_(codec),
@@ -63,10 +64,12 @@ bool TEvaluationLoop::Evaluate(std::string_view text) {
         AppendFunctionLine();
     } else if (tsv_)
         AppendTsvLine(output_.Text(), display_, codec_, hex_);
+    else if (format_ && display_.hasResult)
+        AppendCopyLine(output_.Text(), display_, *format_, codec_);
     else
         AppendDisplayLines(output_.Text(), display_, codec_, markup_);
     // Without --tsv a value taken on a branch cut is followed by a note line.
-    if (!tsv_ && display_.hasResult) {
+    if (!tsv_ && !format_ && display_.hasResult) {
         const std::string& note = parser_.BranchCutNote();
         if (!note.empty()) {
             output_.Text().append("Note: ");
@@ -75,7 +78,7 @@ bool TEvaluationLoop::Evaluate(std::string_view text) {
         }
     }
     // --all: the values of a multivalued result, one line each.
-    if (!tsv_ && all_ && display_.hasResult) {
+    if (!tsv_ && !format_ && all_ && display_.hasResult) {
         for (const TLabelledValue& value : parser_.AllValues()) {
             std::string& out = output_.Text();
             out.append("  ");

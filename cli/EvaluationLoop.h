@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,7 @@ private:
     void AppendFunctionLine();
 
     bool tsv_;
+    std::optional<TCopyFormat> format_;
     bool all_;
     bool flushEachLine_;
     TTextCodec codec_;

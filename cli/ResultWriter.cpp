@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "component/NumberText.h"
+#include "parser/CodeArray.h"
 #include "parser/ProcessState.h"
 
 namespace {
@@ -115,4 +116,18 @@ void AppendTsvLine(std::string& out, const TResultDisplay& display, const TTextC
     end += hex.Format(display.value.Im, end);
     *end++ = '\n';
     codec.AppendEncoded(out, std::string_view(line, static_cast<std::size_t>(end - line)));
+}
+
+void AppendCopyLine(std::string& out, const TResultDisplay& display, TCopyFormat format,
+                    const TTextCodec& codec) {
+    const std::string text = CopyText(display, format, ImagUnitChar, DecimalSeparator);
+    const std::size_t angle = text.find(AngleChar);
+    if (angle == std::string::npos || !codec.IsUtf8()) {
+        codec.AppendEncoded(out, text);
+    } else {
+        codec.AppendEncoded(out, std::string_view(text).substr(0, angle));
+        out.append("\xE2\x88\xA0");
+        codec.AppendEncoded(out, std::string_view(text).substr(angle + 1));
+    }
+    out.push_back('\n');
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/TextCodec.h"
+#include "component/CopyFormats.h"
 #include "component/ErrorReport.h"
 #include "component/HexFloat.h"
 #include "component/ResultDisplay.h"
@@ -42,6 +43,11 @@ void AppendErrorLines(std::string& out, std::string_view typed, const TErrorRepo
 // expression: remove it".
 void AppendUnreadableLines(std::string& out, std::string_view typed,
                            const TTextCodec::TUnreadable& unreadable, const TErrorMarkup& markup);
+
+// The result as one line in a copy format (component/CopyFormats.h), the angle
+// mark written as the angle sign U+2220 under UTF-8 and as "@" otherwise.
+void AppendCopyLine(std::string& out, const TResultDisplay& display, TCopyFormat format,
+                    const TTextCodec& codec);
 
 // One tab-separated line: "0", re, im, r, phi in radians, phi in degrees (the
 // window's number texts, the degrees without "°", written here from the

@@ -37,8 +37,11 @@ enum TOperatorCode : std::uint8_t {
     opAngleDeg = 9,   // the same with phi in degrees: a degree mark on phi, fused when compiling
     opParallel = 10,  // ParallelChar, rank 2: a b / (a + b), two operands
     opDegrees = 11,   // DegreeChar, postfix: the operand before it times pi/180
+    opPair = 12,      // PairChar, rank 0: re + i im from complex(re, im), two operands
 };
 
+// The comma of complex(re, im) is the loosest operator of its group.
+inline constexpr int RankPair = 0;
 // Ranks: an item's Priority is the nesting level plus its rank, so every item
 // inside a pair of parentheses outranks every item of the enclosing level.
 // Only their order matters; the phasor angle sits between "*" and "^".
@@ -62,6 +65,9 @@ inline constexpr char TextEndChar = '|';       // appended once at the end
 inline constexpr char DegreeChar = '\xB0';  // the degree sign of Latin-1
 inline constexpr char AngleChar = '@';
 inline constexpr char ParallelChar = '\xA6';  // the broken bar of Latin-1
+// The separator of complex(re, im) once rewritten (RewriteTypedMarks): a control
+// character, which the cleaning takes out of typed text.
+inline constexpr char PairChar = '\x1F';
 
 // One item. Operand belongs to the item for the item's whole life: compiling
 // copies values into it and never replaces it. Kind, Priority and OpCode start

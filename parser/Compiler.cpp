@@ -14,7 +14,7 @@
 namespace {
 
 // The characters the translator acts on; everything else is operand text.
-constexpr TCharSet SpecialChars(std::string_view("\"()*+-/\\^|~@\xA6\xB0"));
+constexpr TCharSet SpecialChars(std::string_view("\"()*+-/\\^|~@\xA6\xB0\x1F"));
 
 // The deepest nesting level whose priorities still fit the 16-bit Priority.
 constexpr int MaxLevel = std::numeric_limits<std::uint16_t>::max() - RankFunction;
@@ -239,6 +239,9 @@ void TCompilation::TranslateToPostfix() {
             case AngleChar:
                 if (!MarkFollowsValue(true)) return;
                 PushOperator(ckOperator, level_ + RankAngle, opAngle);
+                break;
+            case PairChar:
+                PushOperator(ckOperator, level_ + RankPair, opPair);
                 break;
             case ParallelChar:
                 if (!MarkFollowsValue(true)) return;

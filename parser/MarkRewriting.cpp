@@ -35,6 +35,31 @@ void ReplaceWithMark(std::string& text, TPositionMap* positions, std::size_t at,
     text.replace(at, count, 1, mark);
 }
 
+// At "COMPLEX(" (not the end of a longer name): the position of the one
+// separator of its arguments at the group's own level, "," or, where the
+// decimal separator is ",", ";". Zero when there is none or more than one, or
+// the group is not closed.
+std::size_t PairSeparatorAt(const std::string& text, std::size_t at) noexcept {
+    constexpr std::string_view kName = "COMPLEX(";
+    if (text.compare(at, kName.size(), kName) != 0) return 0;
+    if (at > 0 && (IsLetterOrDigit(text[at - 1]) || text[at - 1] == '_')) return 0;
+    const char separator = DecimalSeparator == ',' ? ';' : ',';
+    std::size_t found = 0;
+    int depth = 0;
+    for (std::size_t k = at + kName.size(); k < text.size(); ++k) {
+        const char c = text[k];
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            if (depth-- == 0) return found;
+        } else if (c == separator && depth == 0) {
+            if (found != 0) return 0;
+            found = k;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 void RewriteTypedMarks(std::string& text, TPositionMap* positions) {
@@ -46,6 +71,13 @@ void RewriteTypedMarks(std::string& text, TPositionMap* positions) {
                    (at + 3 == text.size() || !IsLetterOrDigit(text[at + 3])) &&
                    DegreesFollowValue(text, at)) {
             ReplaceWithMark(text, positions, at, 3, DegreeChar);
+        } else if (c == 'C') {
+            // complex(re, im) becomes (re PairChar im); the name goes, its
+            // parenthesis stays.
+            const std::size_t separator = PairSeparatorAt(text, at);
+            if (separator == 0) continue;
+            ReplaceWithMark(text, positions, separator, 1, PairChar);
+            ReplaceWithMark(text, positions, at, 8, '(');
         }
     }
 }

@@ -138,3 +138,10 @@ void ApplyFunctionInDegrees(int code, TComplex& z) {
     }
     fpfault::Check();
 }
+
+void ApplyPair(TComplex& re, const TComplex& im) noexcept {
+    // Adding a zero part would turn a -0 into +0: a zero part is left out.
+    const long double real = im.Im == 0.0L ? re.Re : re.Re - im.Im;
+    const long double imaginary = re.Im == 0.0L ? im.Re : re.Im + im.Re;
+    re.SetValue(real, imaginary);
+}

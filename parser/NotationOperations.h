@@ -28,6 +28,13 @@ void ApplyAngle(TComplex& r, const TComplex& phi, bool degrees);
 // range. `b` must not be `a`.
 void ApplyParallel(TComplex& a, const TComplex& b);
 
+// re := re + i im, the value of complex(re, im). Two real operands (imaginary
+// parts zeros of either sign) give exactly (re, im), the signs of zero parts
+// included, so that complex(-0, -0) is -0 - 0i; otherwise re + i im with each
+// part one rounded sum. `im` must not be `re`. Never faults but where a sum
+// overflows.
+void ApplyPair(TComplex& re, const TComplex& im) noexcept;
+
 // z := function `code` (FunctionNames) of z degrees, for the codes that
 // TakesDegrees accepts: a real z through SinCosDegrees, so that sin(30°) is 0.5
 // exactly; a complex z through ToRadians and the function itself. Faults as the

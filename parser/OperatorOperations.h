@@ -22,6 +22,7 @@ inline int OperandsOf(std::uint8_t opCode) noexcept {
         case opAngle:
         case opAngleDeg:
         case opParallel:
+        case opPair:
             return 2;
         case opNeg:
         case opConj:
@@ -90,6 +91,8 @@ inline void ApplyOperator(std::uint8_t opCode, TComplex& lower, const TComplex& 
         ApplyAngle(lower, upper, opCode == opAngleDeg);
     else if (opCode == opParallel)
         ApplyParallel(lower, upper);
+    else if (opCode == opPair)
+        ApplyPair(lower, upper);
 }
 
 // The same with the operands elsewhere: `result` := `left` operator `right`.

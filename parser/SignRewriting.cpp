@@ -10,12 +10,12 @@ constexpr TCharSet BadFirstChars(")*/^");
 // The angle and parallel marks (AngleChar "@", ParallelChar 0xA6) lead pairs
 // and may not end the text, as the other operators; a missing value in front
 // of them is the compiler's to report.
-constexpr TCharSet PairLeadChars(std::string_view("*+-/^~@\xA6"));
+constexpr TCharSet PairLeadChars(std::string_view("*+-/^~@\xA6\x1F"));
 constexpr TCharSet PairFollowChars(")*+-/^~");
-constexpr TCharSet BadLastChars(std::string_view("(*+-/^~@\xA6"));
+constexpr TCharSet BadLastChars(std::string_view("(*+-/^~@\xA6\x1F"));
 // The characters the scan below acts on: "(", the exponent letter and the
 // leads of operator pairs.
-constexpr TCharSet ActiveChars(std::string_view("(E*+-/^~@\xA6"));
+constexpr TCharSet ActiveChars(std::string_view("(E*+-/^~@\xA6\x1F"));
 
 // Deletes the character at index `at`, and its entry in `positions`.
 void EraseAt(std::string& text, TPositionMap* positions, std::size_t at) {
@@ -84,7 +84,7 @@ void RewriteSigns(std::string& text, int& status, TPositionMap* positions, TPars
         while (at < size && !ActiveChars.Contains(chars[at])) ++at;
         if (at == size) break;
         const char c = chars[at];
-        if (c == AngleChar && at >= 1) {
+        if ((c == AngleChar || c == PairChar) && at >= 1) {
             // A signed angle ('10@-30°'): the "-" is a unary minus, as behind "(".
             RewriteSignAt(text, positions, at + 1, UnaryMinusChar);
         }

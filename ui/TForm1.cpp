@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QTextLayout>
 #include <algorithm>
 #include <limits>
@@ -255,6 +256,13 @@ void TForm1::CreateMenu() {
     Display1->setObjectName(QStringLiteral("Display1"));
     connect(Display1, &QAction::triggered, this, &TForm1::Display1Click);
 
+    QMenu* Edit2 = MainMenu1->addMenu(QStringLiteral("&Edit"));
+    Edit2->setObjectName(QStringLiteral("EditMenu1"));
+    AddCopyAsMenu(Edit2);
+    // The status bar shows the "copied" notice; made now so that the window
+    // does not grow at the first copy.
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+
     QMenu* View1 = MainMenu1->addMenu(QStringLiteral("&View"));
     View1->setObjectName(QStringLiteral("View1"));
     QAction* Plane1 = View1->addAction(QStringLiteral("Complex &Plane"));
@@ -482,6 +490,7 @@ void TForm1::ShowResultMenu(const QPoint& pos) {
     QAction* copyAll = menu.addAction(QStringLiteral("Copy all"));
     copyAll->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     connect(copyAll, &QAction::triggered, this, &TForm1::CopyAllResultValues);
+    AddCopyAsMenu(&menu);
     menu.exec(GroupBox1->mapToGlobal(pos));
 }
 
@@ -512,7 +521,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
         int key = static_cast<QKeyEvent*>(event)->key();
         // The field has one line, so Up and Down have nothing else to do there.
-        if (StepHistory(key)) return true;
+        if (StepHistory(key) || CopyWithoutSelection(event)) return true;
         Edit1KeyDown(key, static_cast<QKeyEvent*>(event)->modifiers());
     }
     if (event->type() == QEvent::MouseButtonDblClick &&

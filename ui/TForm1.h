@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "component/CopyFormats.h"
 #include "component/ResultDisplay.h"
 
 class QEvent;
@@ -15,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QLocale;
+class QMenu;
 class QPoint;
 class QPushButton;
 class TComplex;
@@ -105,6 +107,12 @@ public:
     // "Copy" puts ResultLineAt(pos) on the clipboard, "Copy all" AllResultValues().
     void ShowResultMenu(const QPoint& pos);
 
+    // The result on show in a copy format, the angle as U+2220; empty without
+    // a result. CopyResultAs puts it on the clipboard and says so in the status
+    // bar (TForm1Copy.cpp); Ctrl+C in the field without a selection copies "a + bi".
+    QString ResultCopyText(TCopyFormat format) const;
+    void CopyResultAs(TCopyFormat format);
+
     // Takes the decimal symbol of the user's locale for number texts and
     // operands. Runs at creation and on every locale change.
     static void ApplyDecimalSeparator(const QLocale& locale);
@@ -139,6 +147,10 @@ private:
     void ShowNoteAndValues();
     void HideNoteAndValues();
     void FitClientHeight(int height);
+    // The "Copy as" submenu of menu, one action per copy format.
+    QMenu* AddCopyAsMenu(QMenu* menu);
+    // A key press in the field: Ctrl+C without a selection copies the result.
+    bool CopyWithoutSelection(QEvent* event);
 
     std::string versionFile_;
     bool centred_ = false;

@@ -48,7 +48,7 @@ const QList<TopicGroup>& TopicTree() {
         {QStringLiteral("Variables and Functions"), {}},
         {QStringLiteral("Engineering Notation"),
          {QStringLiteral("Degrees"), QStringLiteral("Phasors"), QStringLiteral("Parallel"),
-          QStringLiteral("Notation")}},
+          QStringLiteral("Notation"), QStringLiteral("Copying")}},
         {QStringLiteral("Arithmetic Operations"),
          {QStringLiteral("Addition"), QStringLiteral("Subtraction"),
           QStringLiteral("Multiplication"), QStringLiteral("Division")}},

@@ -119,6 +119,38 @@ TEST_P(CommandLineTable, Parses) {
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTable, ::testing::ValuesIn(kCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST(CommandLine, CopyFormats) {
+    struct Row {
+        std::vector<const char*> args;
+        bool usageError;
+        TCopyFormat format;
+    };
+    const Row rows[] = {
+        {{"--format", "phasor-rad"}, false, TCopyFormat::PhasorRad},
+        {{"--format=python", "1"}, false, TCopyFormat::Python},
+        {{"--format", "octave", "--digits", "21"}, false, TCopyFormat::Octave},
+        {{"--format", "Rect"}, true, {}},
+        {{"--format"}, true, {}},
+        {{"--format=tsv", "--tsv"}, true, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.args[0]);
+        std::vector<const char*> argv{"brevanto-cli"};
+        argv.insert(argv.end(), row.args.begin(), row.args.end());
+        TCommandLine line;
+        const std::string error =
+            ParseCommandLine(static_cast<int>(argv.size()), argv.data(), line);
+        EXPECT_EQ(!error.empty(), row.usageError) << error;
+        if (!row.usageError) {
+            EXPECT_EQ(line.format, row.format);
+        }
+    }
+    TCommandLine plain;
+    const char* argv[] = {"brevanto-cli", "1"};
+    EXPECT_TRUE(ParseCommandLine(2, argv, plain).empty());
+    EXPECT_FALSE(plain.format.has_value());
+}
+
 TEST(CommandLine, ErrorNamesTheOffendingArgument) {
     const char* argv[] = {"brevanto-cli", "--frobnicate"};
     TCommandLine line;

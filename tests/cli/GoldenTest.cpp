@@ -15,7 +15,8 @@
 // Lines that begin with "#" and empty lines are skipped, but a first line
 // "#! <options>" gives more options for the run, separated by blanks. All cases
 // of a file go through one run of brevanto-cli --tsv under LC_ALL=C, on standard
-// input.
+// input; with "--format F" among the options, without --tsv, and every case is
+// a result written in that copy format.
 
 namespace {
 
@@ -62,11 +63,13 @@ TEST_P(GoldenFile, MatchesTheCommandLine) {
     std::vector<std::string> options{"--tsv"};
     const std::vector<GoldenCase> cases = ReadCases(path, options);
     ASSERT_FALSE(cases.empty());
+    const bool copyFormat = std::find(options.begin(), options.end(), "--format") != options.end();
+    if (copyFormat) options.erase(options.begin());
     std::string input;
     bool allSucceed = true;
     for (const GoldenCase& golden : cases) {
         input += golden.expression + "\n";
-        if (golden.expected.rfind("0\t", 0) != 0) allSucceed = false;
+        if (!copyFormat && golden.expected.rfind("0\t", 0) != 0) allSucceed = false;
     }
 
     const TProgramRun run = RunCli(options, input);

@@ -88,6 +88,7 @@ private slots:
                                 "Phasors",
                                 "Parallel",
                                 "Notation",
+                                "Copying",
                                 "Addition",
                                 "Subtraction",
                                 "Multiplication",
@@ -150,7 +151,7 @@ private slots:
             // The first match is the section's own header, not a line of some body.
             QVERIFY2(IsHeader(lines[found]), qPrintable(node));
         }
-        QCOMPARE(leaves, 37);
+        QCOMPARE(leaves, 38);
     }
 
     void linesArePlainAsciiAndFormulasIndented() {

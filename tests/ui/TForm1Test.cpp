@@ -196,13 +196,14 @@ private slots:
         QVERIFY(!Child<QPushButton>(form_.get(), "BitBtn1")->icon().isNull());
 
         const QList<QAction*> bar = form_->menuBar()->actions();
-        QCOMPARE(bar.size(), 5);
+        QCOMPARE(bar.size(), 6);
         QCOMPARE(bar[0]->text(), QStringLiteral("&Options"));
         QCOMPARE(bar[1]->text(), QStringLiteral("&Display"));
-        QCOMPARE(bar[2]->text(), QStringLiteral("&View"));
-        QCOMPARE(bar[3]->text(), QStringLiteral("&?"));
-        QCOMPARE(bar[4]->text(), QStringLiteral("&Quit"));
-        const QList<QAction*> view = bar[2]->menu()->actions();
+        QCOMPARE(bar[2]->text(), QStringLiteral("&Edit"));
+        QCOMPARE(bar[3]->text(), QStringLiteral("&View"));
+        QCOMPARE(bar[4]->text(), QStringLiteral("&?"));
+        QCOMPARE(bar[5]->text(), QStringLiteral("&Quit"));
+        const QList<QAction*> view = bar[3]->menu()->actions();
         QCOMPARE(view.size(), 3);
         QCOMPARE(view[0]->objectName(), QStringLiteral("Plane1"));
         QCOMPARE(view[0]->text(), QStringLiteral("Complex &Plane"));
@@ -211,7 +212,7 @@ private slots:
         QCOMPARE(view[1]->shortcut(), QKeySequence(Qt::Key_F3));
         QCOMPARE(view[2]->objectName(), QStringLiteral("History1"));
         QCOMPARE(view[2]->shortcut(), QKeySequence(Qt::Key_F4));
-        const QList<QAction*> help = bar[3]->menu()->actions();
+        const QList<QAction*> help = bar[4]->menu()->actions();
         QCOMPARE(help.size(), 2);
         QCOMPARE(help[0]->objectName(), QStringLiteral("Help1"));
         QCOMPARE(help[0]->text(), QStringLiteral("&Help"));

@@ -109,6 +109,7 @@ private slots:
                                    "+Phasors",
                                    "+Parallel",
                                    "+Notation",
+                                   "+Copying",
                                    "Arithmetic Operations",
                                    "+Addition",
                                    "+Subtraction",
@@ -220,7 +221,7 @@ private slots:
             const qsizetype terminator = stored.indexOf(QStringLiteral("[\\]"), header);
             QCOMPARE(shown.mid(3), stored.mid(header + 1, terminator - header - 1));
         }
-        QCOMPARE(leaves, 37);
+        QCOMPARE(leaves, 38);
     }
 
     void expandButtonShowsTheNodeTopic() {
