@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "brevanto/Export.h"
 #include "component/ResultDisplay.h"
 
 // The texts a result is copied as. Numbers follow DisplayOptions (notation and
@@ -33,12 +34,12 @@ inline constexpr int kCopyFormatCount = 6;
 
 // The short names of brevanto-cli --format: "rect", "phasor", "phasor-rad",
 // "python", "octave", "tsv". False, leaving `format` alone, for any other name.
-bool CopyFormatFromName(std::string_view name, TCopyFormat& format) noexcept;
-std::string_view CopyFormatName(TCopyFormat format) noexcept;
+BREVANTO_API bool CopyFormatFromName(std::string_view name, TCopyFormat& format) noexcept;
+BREVANTO_API std::string_view CopyFormatName(TCopyFormat format) noexcept;
 
 // The result that `display` shows (hasResult true) as `format`, with the unit
 // letter and decimal separator given (Python and Octave always use "."). Where
 // the decimal separator is ",", the literals read back into an expression with
 // ";" between the parts, as "complex(1,5; 2)": the copy is for Python and Octave.
-std::string CopyText(const TResultDisplay& display, TCopyFormat format, char unitLetter,
-                     char decimalSeparator);
+BREVANTO_API std::string CopyText(const TResultDisplay& display, TCopyFormat format,
+                                  char unitLetter, char decimalSeparator);
