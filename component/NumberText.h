@@ -53,7 +53,7 @@ BREVANTO_API std::size_t FormatNumberText(const long double& value, char decimal
 // (kFewestDigits to kMostDigits), trailing zeros removed; the other rules as
 // above. With 21 digits the text reads back bit for bit.
 BREVANTO_API std::size_t FormatNumberTextAs(const long double& value, char decimalSeparator,
-                                             char* buffer, TNotation notation, int digits) noexcept;
+                                            char* buffer, TNotation notation, int digits) noexcept;
 
 BREVANTO_API std::string NumberText(long double value, char decimalSeparator);
 BREVANTO_API std::string NumberText(long double value);
