@@ -1,6 +1,7 @@
 #include "parser/NotationOperations.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "complex/FpFault.h"
@@ -83,8 +84,11 @@ void ApplyParallel(TComplex& a, const TComplex& b) {
     // The product over the sum where the product has room: a product that
     // cancels to a real number ((3+4i)(3-4i) = 25) then stays one. Elsewhere a
     // times b / (a + b), whose ratio lies near 1 unless the sum cancels.
+    // In 64 bits: ilogb of an infinity or a NaN (operands of a run that has
+    // already faulted) is INT_MAX or INT_MIN.
     const bool productFits =
-        sizeA != 0.0L && sizeB != 0.0L && std::abs(std::ilogb(sizeA) + std::ilogb(sizeB)) < 16000;
+        sizeA != 0.0L && sizeB != 0.0L &&
+        std::llabs(static_cast<long long>(std::ilogb(sizeA)) + std::ilogb(sizeB)) < 16000;
     if (productFits) {
         const long double productRe = a.Re * b.Re - a.Im * b.Im;
         const long double productIm = a.Re * b.Im + a.Im * b.Re;
