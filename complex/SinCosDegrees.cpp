@@ -4,6 +4,7 @@
 
 #include "complex/ErrorFreeSteps.h"
 #include "complex/RealFunctions.h"
+#include "complex/SinCosQuadrant.h"
 
 namespace {
 
@@ -43,24 +44,9 @@ void SinCosDegrees(const long double& x, long double& sine, long double& cosine)
         RealSinCos(DegreesToRadians(size), s, c);
     }
     if (rest < 0.0L) s = -s;
-    switch (static_cast<int>(quarters) & 3) {
-        case 0:
-            sine = s;
-            cosine = c;
-            break;
-        case 1:
-            sine = c;
-            cosine = -s;
-            break;
-        case 2:
-            sine = -s;
-            cosine = -c;
-            break;
-        default:
-            sine = -c;
-            cosine = s;
-            break;
-    }
+    // The rest already carries its sign, so the rotation by whole quarters
+    // is applied as for a positive argument.
+    SinCosFromQuadrant(1.0L, static_cast<int>(quarters) & 3, s, c, sine, cosine);
     // The negated zeros of the rotation are no part of the value.
     if (sine == 0.0L) sine = x == 0.0L ? x : 0.0L;
     if (cosine == 0.0L) cosine = 0.0L;
