@@ -3,20 +3,13 @@
 #include <cmath>
 
 #include "complex/ErrorFreeSteps.h"
+#include "complex/HalfPiReduction.h"
 #include "complex/SinCosFine.h"
 #include "complex/SinCosQuadrant.h"
 #include "complex/SinCosTable.h"
 
 namespace {
 
-// pi/2 = kPiHalf1 + ... + kPiHalf5 + O(2^-220). The first four parts have at
-// most 36 significant bits, so their products with a k below 2^28 are exact.
-constexpr long double kPiHalf1 = 0x6487ED511p-34L;
-constexpr long double kPiHalf2 = 0x5A308D313p-73L;
-constexpr long double kPiHalf3 = 0x198A2E037p-109L;
-constexpr long double kPiHalf4 = 0xE68948127p-150L;
-constexpr long double kPiHalf5 = 0x44533E63A0105DF5p-218L;
-constexpr long double kTwoOverPi = 0x517CC1B727220A95p-63L;
 // Adding and subtracting 1.5 * 2^63 rounds a value below 2^62 to an integer.
 constexpr long double kRoundToInteger = 0x3p62L;
 
@@ -40,20 +33,6 @@ inline int IntegralToInt(long double integral) noexcept {
     int result;
     asm("fistpl %0" : "=m"(result) : "t"(integral) : "st");
     return result;
-}
-
-// x - k * pi/2 as a pair; exact up to about 2^-190, which leaves even the
-// remainders of arguments closest to a multiple of pi/2 (about 2^-70) with far
-// more than 64 correct bits.
-ExtendedPair Reduce(long double x, long double k) {
-    // x - k * kPiHalf1 is exact: both are multiples of ulp(x) (or 2^-64 below 1)
-    // and the difference is below 1.
-    const long double first = x - k * kPiHalf1;
-    const ExtendedPair second = TwoSum(first, -(k * kPiHalf2));
-    const ExtendedPair third = TwoSum(second.hi, -(k * kPiHalf3));
-    const ExtendedPair fourth = TwoSum(third.hi, -(k * kPiHalf4));
-    const long double tail = ((second.lo + third.lo) + fourth.lo) - k * kPiHalf5;
-    return TwoSum(fourth.hi, tail);
 }
 
 // sin and cos of r = hi + lo for 0 <= hi <= 0.8 and |lo| <= ulp(hi): with the
@@ -92,7 +71,7 @@ void SinCosByTable(const long double& x, long double& sine, long double& cosine)
     if (SinCosFine(x, sine, cosine)) return;
     const long double magnitude = std::fabs(x);
     const long double k = (magnitude * kTwoOverPi + kRoundToInteger) - kRoundToInteger;
-    ExtendedPair r = Reduce(magnitude, k);
+    ExtendedPair r = ReducedByHalfPi(magnitude, k);
     // The remainder is never exactly 0 (pi is irrational), so its sign is that of hi.
     const bool negativeRemainder = r.hi < 0;
     if (negativeRemainder) r = {-r.hi, -r.lo};

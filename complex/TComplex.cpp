@@ -6,13 +6,16 @@
 #include "complex/CarriedLogarithm.h"
 #include "complex/ComplexIntegerPower.h"
 #include "complex/ErrorFreeSteps.h"
+#include "complex/ExpOfPair.h"
 #include "complex/ExtendedConstants.h"
 #include "complex/FpFault.h"
 #include "complex/IntegerPower.h"
+#include "complex/ModulusPair.h"
 #include "complex/PowerByLogarithm.h"
 #include "complex/QuotientKernels.h"
 #include "complex/RealFunctions.h"
 #include "complex/SharedValues.h"
+#include "complex/SinCosOfPair.h"
 #include "complex/SinCosPi.h"
 
 // Every step below is one rounded extended operation, in the order written; the
@@ -120,12 +123,34 @@ inline long double LnOfModulusBeside(long double re, long double im, long double
     return LnOfModulusBeside(re, im, phi, [re, im] { return LnOfModulus(re, im); });
 }
 
-// self ^ Z with Z * ln self carried as rounded values and their errors, for
-// NeedsCarriedExponent's region; the parts go to outRe and outIm.
+// e^(hi + lo) * factor for e = ExpOfPair's value, rounded once: the product of
+// the two leading parts exact, the cross terms rounded.
+inline long double RoundedProduct(const ScaledPair& e, const ExtendedPair& factor) noexcept {
+    const ExtendedPair product = TwoProduct(e.mantissa.hi, factor.hi);
+    const long double low = product.lo + (e.mantissa.hi * factor.lo + e.mantissa.lo * factor.hi);
+    return RoundedTimesPowerOfTwo({product.hi, low}, e.exponent);
+}
+
+// Where Z * ln self is carried in pairs: exponent parts below 2^64 (their
+// products with ln|self| and the angle stay finite), an angle below 2^62 and a
+// real part below 12000 (beyond, the power overflows whatever the angle).
+inline bool CarriesExponent(long double expRe, long double expIm, long double a,
+                            long double b) noexcept {
+    return std::fabs(expRe) < 12000 && std::fabs(expIm) < 0x1p62L && std::fabs(a) < 0x1p64L &&
+           std::fabs(b) < 0x1p64L;
+}
+
+// self ^ Z with ln self and Z * ln self carried as pairs (complex/CarriedLogarithm.h),
+// e^(Re) and the sine and cosine of the angle as pairs, and each part rounded
+// once: within an ulp of the larger part, normwise, nearly always correctly
+// rounded while |Z| is small. plainRe and plainIm are the plain rounded parts of
+// Z * ln self: where the carried angle is a zero, the imaginary part is a zero
+// with the sign the earlier forms gave it (the plain zero below
+// NeedsCarriedExponent's region, that of the carried angle's sum within it),
+// which the integral powers of positive reals keep (ImaginaryZeroOfRealPower).
 void PowerWithCarriedExponent(long double re, long double im, long double a, long double b,
-                              long double& outRe, long double& outIm) noexcept {
-    // ln|self| and, near an axis, the angle carried to about 2^-76
-    // (complex/CarriedLogarithm.h): their errors are multiplied by Z.
+                              long double plainRe, long double plainIm, long double& outRe,
+                              long double& outIm) noexcept {
     const ExtendedPair ln = LnOfModulusPair(re, im);
     const ExtendedPair phi = ArgumentPair(re, im);
     // Z * ln self = (a ln - b phi) + i (b ln + a phi), each part as a rounded sum
@@ -140,31 +165,20 @@ void PowerWithCarriedExponent(long double re, long double im, long double a, lon
         return TwoSum(sum.hi, tail);
     };
     const ExtendedPair expRe = carry(a, ln, -b, phi);
+    const ScaledPair e = ExpOfPair(expRe);
     const ExtendedPair expIm = carry(b, ln, a, phi);
-    // e^(hi + lo) = e^hi (1 + lo), and the angle's low part turns the sine and
-    // cosine of its high part; lo is below an ulp of hi, which makes the first
-    // order enough while hi is below 2^31 (lo^2 / 2 under 2^-68). Beyond, the
-    // turn takes the sine and cosine of lo.
-    long double sine, cosine;
-    RealSinCos(expIm.hi, sine, cosine);
-    long double turnedCosine = cosine - sine * expIm.lo;
-    long double turnedSine = sine + cosine * expIm.lo;
-    if (std::fabs(expIm.hi) >= 0x1p31L) {
-        long double lowSine, lowCosine;
-        RealSinCos(expIm.lo, lowSine, lowCosine);
-        turnedCosine = cosine * lowCosine - sine * lowSine;
-        turnedSine = sine * lowCosine + cosine * lowSine;
+    if (expIm.hi == 0) {
+        outRe = RoundedTimesPowerOfTwo(e.mantissa, e.exponent);
+        const long double angle = expIm.hi + expIm.lo;
+        outIm = plainIm == 0 && !NeedsCarriedExponent(plainRe, plainIm, a, b)
+                    ? plainIm
+                    : angle + angle * expRe.lo;
+        return;
     }
-    long double first = RealExp(expRe.hi);
-    long double second = 1;
-    if (expRe.hi > kExpMayOverflow) {
-        first = RealExp(expRe.hi / 2);
-        second = first;
-    }
-    const long double reScaled = (turnedCosine * first) * second;
-    const long double imScaled = (turnedSine * first) * second;
-    outRe = reScaled + reScaled * expRe.lo;
-    outIm = imScaled + imScaled * expRe.lo;
+    ExtendedPair sine, cosine;
+    SinCosOfPair(expIm, sine, cosine);
+    outRe = RoundedProduct(e, cosine);
+    outIm = RoundedProduct(e, sine);
 }
 
 // ln|self| as Power takes it: the plain logarithm of the modulus, or
@@ -204,6 +218,39 @@ inline long double LnForPower(long double re, long double im, long double phi,
     return std::fabs(ln) < 0.25L ? LnOfModulusBeside(re, im, phi, [ln] { return ln; }) : ln;
 }
 
+// numerator / d for the pair d, as a pair: the rounded quotient q and the
+// share of the remainder numerator - q d, whose main part is formed exactly.
+inline ExtendedPair QuotientByPair(long double numerator, const ExtendedPair& d) noexcept {
+    const long double q = numerator / d.hi;
+    const ExtendedPair product = TwoProduct(q, d.hi);
+    const long double remainder = ((numerator - product.hi) - product.lo) - q * d.lo;
+    return {q, remainder / d.hi};
+}
+
+// 1 / (re + i im) = (re - i im) / (re^2 + im^2), each part the quotient of a
+// part by the squared modulus carried as a pair: correctly rounded up to the
+// rare part within 2^-56 of an ulp of a rounding boundary. Parts outside the
+// pair-square range are scaled into it first, and the quotients by the same
+// power of two after (1/z = s (1/(s z))). A zero part gives the zero of its
+// plain quotient (the reciprocal of 2 + 0i is 0.5 - 0i); 0 itself is 0 / 0.
+inline void CorrectlyRoundedReciprocalParts(long double re, long double im, long double& outRe,
+                                            long double& outIm) noexcept {
+    const long double larger = Larger(re, im);
+    long double scale = 1;
+    long double inverse = 1;
+    if (!(larger >= kPairSquaresLow && larger < kPairSquaresHigh)) [[unlikely]] {
+        scale = larger < kPairSquaresLow ? kModulusScaleUp : kModulusScaleDown;
+        inverse = larger < kPairSquaresLow ? kModulusScaleDown : kModulusScaleUp;
+        re = re * scale;
+        im = im * scale;
+    }
+    const ExtendedPair divisor = SquaredModulusPair(re, im);
+    const ExtendedPair quotientRe = QuotientByPair(re, divisor);
+    const ExtendedPair quotientIm = QuotientByPair(-im, divisor);
+    outRe = re == 0 ? quotientRe.hi : RoundedScaled(quotientRe, scale, inverse);
+    outIm = im == 0 ? quotientIm.hi * scale : RoundedScaled(quotientIm, scale, inverse);
+}
+
 // A base on the positive real axis with the imaginary part +0, and an integral
 // real exponent with the imaginary part +0, in IntegerPower's range.
 inline bool IsPositiveRealToIntegralPower(long double re, long double im, long double a,
@@ -232,7 +279,7 @@ void TComplex::SetPolar(long double r, long double phi) noexcept {
 
 long double TComplex::Absolute() const {
     fpfault::Begin();
-    long double modulus = Modulus(Re, Im);
+    long double modulus = CorrectlyRoundedModulus(Re, Im);
     fpfault::Settle(modulus);
     fpfault::Check();
     return modulus;
@@ -263,11 +310,11 @@ void TComplex::Multiply(const TComplex& z) {
 }
 
 void TComplex::Reciprocal() {
-    // The divisor is the rounded square of the rounded modulus, not Re^2 + Im^2,
-    // so 1/(1+i) is (0.5 + 2^-64) - (0.5 + 2^-64)i. 1/0 is 0/0: invalid operation.
+    // Each part correctly rounded: 1/(1+i) is 0.5 - 0.5i. 1/0 is 0/0: invalid
+    // operation.
     fpfault::Begin();
     long double re, im;
-    ReciprocalParts(Re, Im, re, im);
+    CorrectlyRoundedReciprocalParts(Re, Im, re, im);
     SetValue(re, im);
     fpfault::Check();
 }
@@ -317,9 +364,9 @@ void PowerByLogarithm(TComplex& self, const TComplex& z) {
     }
     const long double expRe = ln * a - b * phi;
     const long double expIm = ln * b + a * phi;
-    if (NeedsCarriedExponent(expRe, expIm, a, b)) [[unlikely]] {
+    if (CarriesExponent(expRe, expIm, a, b) && std::isfinite(re) && std::isfinite(im)) [[likely]] {
         long double powerRe, powerIm;
-        PowerWithCarriedExponent(re, im, a, b, powerRe, powerIm);
+        PowerWithCarriedExponent(re, im, a, b, expRe, expIm, powerRe, powerIm);
         self.SetValue(powerRe, powerIm);
         fpfault::Check();
         return;
@@ -387,9 +434,28 @@ void TComplex::Power(const TComplex& z) {
             return;
         }
         fpfault::Begin();
-        const long double modulus = AxisModulusPower(Re == 0 ? std::fabs(Im) : std::fabs(Re), a);
+        const long double r = Re == 0 ? std::fabs(Im) : std::fabs(Re);
+        const long double t = a * turns;
         long double sine, cosine;
-        SinCosPi(a * turns, sine, cosine);
+        SinCosPi(t, sine, cosine);
+        if (sine != 0 && cosine != 0 && std::fabs(a) < 0x1p64L && std::fabs(t) < 0x1p61L) {
+            // Neither part is an exact zero: r^a and the sine and cosine as
+            // pairs, each part rounded once.
+            const ExtendedPair ln = LnOfModulusPair(r, 0.0L);
+            const ExtendedPair product = TwoProduct(a, ln.hi);
+            const ExtendedPair exponent = TwoSum(product.hi, product.lo + a * ln.lo);
+            if (std::fabs(exponent.hi) < 12000) {
+                const ScaledPair e = ExpOfPair(exponent);
+                ExtendedPair sinePair, cosinePair;
+                SinCosPiOfPair(t, sinePair, cosinePair);
+                const long double re = RoundedProduct(e, cosinePair);
+                const long double im = RoundedProduct(e, sinePair);
+                SetValue(re, im);
+                fpfault::Check();
+                return;
+            }
+        }
+        const long double modulus = AxisModulusPower(r, a);
         SetValue(cosine * modulus, sine * modulus);
         fpfault::Check();
         return;
@@ -399,32 +465,66 @@ void TComplex::Power(const TComplex& z) {
 
 void TComplex::Exponential() {
     fpfault::Begin();
-    long double sine, cosine;
-    RealSinCos(Im, sine, cosine);
-    if (Re > kExpMayOverflow) [[unlikely]] {
-        // exp(Re) overflows from 11356.52, a part with a cosine or sine below 1
-        // only later: multiply by e^(Re/2) twice.
-        const long double half = RealExp(Re / 2);
-        const long double im = (sine * half) * half;
-        const long double re = (cosine * half) * half;
-        SetValue(re, im);
+    const long double x = Re;
+    const long double y = Im;
+    if (x == 0) {
+        // e^(iy) is cos y + i sin y itself.
+        long double sine, cosine;
+        RealSinCos(y, sine, cosine);
+        SetValue(cosine, sine);
         fpfault::Check();
         return;
     }
-    const long double e = RealExp(Re);
-    const long double im = sine * e;
-    const long double re = cosine * e;
+    // Beyond these the value overflows or vanishes whatever the angle (its
+    // larger factor is at least 0.7), and e^x is taken at the bound, which
+    // overflows or underflows the same way.
+    if (!std::isfinite(y)) [[unlikely]] {
+        // Only after a fault, in a run with deferred flag tests: the plain steps,
+        // as the table kernels would index with a NaN.
+        long double sine, cosine;
+        RealSinCos(y, sine, cosine);
+        const long double e = RealExp(x);
+        SetValue(cosine * e, sine * e);
+        fpfault::Check();
+        return;
+    }
+    const long double clipped = x > 12000 ? 12000.0L : x < -12000 ? -12000.0L : x;
+    const ScaledPair e = ExpOfPair({clipped, 0.0L});
+    if (y == 0) {
+        // A real number: e^x correctly rounded (up to the rare value within
+        // 2^-24 of an ulp of a rounding boundary), the zero of y kept.
+        SetValue(RoundedTimesPowerOfTwo(e.mantissa, e.exponent), y);
+        fpfault::Check();
+        return;
+    }
+    // e^x cos y and e^x sin y, each product of pairs rounded once.
+    ExtendedPair sine, cosine;
+    SinCosOfPair({y, 0.0L}, sine, cosine);
+    const long double re = RoundedProduct(e, cosine);
+    const long double im = RoundedProduct(e, sine);
     SetValue(re, im);
     fpfault::Check();
 }
 
 void TComplex::NaturalLog() {
+    // ln|self| and the angle, each carried as a pair (complex/CarriedLogarithm.h)
+    // and rounded once. ln 0 raises the division-by-zero flag.
     fpfault::Begin();
-    const long double phi = Argument();
     const long double re = Re;
     const long double im = Im;
-    const long double ln = LnOfModulusBeside(re, im, phi);
-    SetValue(ln, phi);
+    // 0 faults; a NaN or an infinity, which only a run with deferred flag tests
+    // passes on after its fault, goes through the plain steps (the table
+    // kernels would index with it).
+    if ((re == 0 && im == 0) || !std::isfinite(re) || !std::isfinite(im)) [[unlikely]] {
+        SetValue(LnOfModulus(re, im), Argument());
+        fpfault::Check();
+        return;
+    }
+    const ExtendedPair ln = LnOfModulusPair(re, im);
+    const ExtendedPair phi = ArgumentPair(re, im);
+    // A pair without a low part is its high part, whose zero keeps its sign
+    // (ln(1 - 0i) is 0 - 0i).
+    SetValue(ln.lo == 0 ? ln.hi : ln.hi + ln.lo, phi.lo == 0 ? phi.hi : phi.hi + phi.lo);
     fpfault::Check();
 }
 
@@ -433,15 +533,6 @@ void TComplex::SquareRoot() {
     fpfault::Begin();
     const long double re = Re;
     const long double im = Im;
-    // Near the top of the range the modulus itself may exceed it, its root never
-    // does: take the modulus of self / 4 and double the root (both exact).
-    // Near the bottom the modulus may be denormal: take the root of the modulus
-    // times 2^12000 and halve it 6000 times (exact, the root is normal).
-    const long double larger = Larger(re, im);
-    const long double root = larger < kSquareSafeLow ? RealSqrt(TinyModulus(re, im)) * 0x1p-6000L
-                             : larger < kModulusMayOverflow
-                                 ? RealSqrt(Modulus(re, im))
-                                 : RealSqrt(Modulus(re * 0.25L, im * 0.25L)) * 2;
     // On an axis the half angle is an exact multiple of pi/4: the root of the
     // one nonzero part directly, with an exact zero where the half angle is
     // +-pi/2 (sqrt(-4 + 0i) is 0 + 2i, sqrt(-4 - 0i) is 0 - 2i) and equal parts
@@ -461,13 +552,44 @@ void TComplex::SquareRoot() {
         fpfault::Check();
         return;
     }
-    const long double phi = Argument() / 2;
-    SetPolar(root, phi);
-    // Within 45 degrees of the negative real axis cos(phi) is a cosine near its
-    // zero and loses digits to the rounding of phi. There the real part comes
-    // from the exact relation 2 Re Im = im instead, Im being a sine near its
-    // maximum; on the axis itself (a zero im) the residue stays.
-    if (re < 0 && im != 0 && -re >= std::fabs(im)) Re = im / (Im * 2);
+    // 0 keeps its zero signs: +0 + (+-0)i for either sign of the real zero, as
+    // the polar form gave it.
+    if (re == 0 && im == 0) {
+        SetValue(0.0L, im);
+        fpfault::Check();
+        return;
+    }
+    // Elsewhere the algebraic form, without cancellation: the larger part
+    // t = sqrt((|z| + |re|) / 2), the other |im| / (2t), both from pairs and
+    // rounded once, so each is correctly rounded up to the rare part within
+    // 2^-56 of an ulp of a rounding boundary. Parts outside the pair-square
+    // range are scaled by an even power of two 2^(2m), the root by 2^-m after.
+    const long double larger = Larger(re, im);
+    long double a = std::fabs(re);
+    long double b = std::fabs(im);
+    long double scale = 1;
+    long double inverse = 1;
+    if (!(larger >= kPairSquaresLow && larger < kPairSquaresHigh)) [[unlikely]] {
+        const bool tiny = larger < kPairSquaresLow;
+        a = a * (tiny ? kModulusScaleUp : kModulusScaleDown);
+        b = b * (tiny ? kModulusScaleUp : kModulusScaleDown);
+        scale = tiny ? 0x1p-5000L : 0x1p5000L;
+        inverse = tiny ? 0x1p5000L : 0x1p-5000L;
+    }
+    const ExtendedPair modulus = RootOfPair(SquaredModulusPair(a, b));
+    // (|z| + a) / 2: both positive, the sum carried exactly.
+    const ExtendedPair sum = TwoSum(modulus.hi, a);
+    const ExtendedPair half = {sum.hi * 0.5L, (sum.lo + modulus.lo) * 0.5L};
+    const ExtendedPair root = RootOfPair(half);
+    // b / (2t), t = root as a pair.
+    const ExtendedPair twice = {root.hi * 2, root.lo * 2};
+    const ExtendedPair other = QuotientByPair(b, twice);
+    const long double rootPart = RoundedScaled(root, scale, inverse);
+    const long double otherPart = b == 0 ? 0.0L : RoundedScaled(other, scale, inverse);
+    if (re > 0)
+        SetValue(rootPart, std::copysign(otherPart, im));
+    else
+        SetValue(otherPart, std::copysign(rootPart, im));
     fpfault::Check();
 }
 

@@ -35,13 +35,14 @@ public:
     // 80-bit loads and stores cost several times a plain copy.
     void CopyFrom(const TComplex& z) noexcept { std::memcpy(this, &z, sizeof(TComplex)); }
 
-    // sqrt(Re^2 + Im^2). While the larger part lies in [2^-8191, 2^8191) (about
-    // 2.3e-2466 to 1.09e2466) the squares are summed as they stand; outside it
-    // both parts are first scaled by an even power of two, which gives the same
-    // bits the plain sum would if its squares had room, so the modulus is right
-    // across the whole extended range (that of 1e-2476 + 1e-2476i is
-    // 1.414...e-2476, not 0). Overflows only when the modulus itself exceeds the
-    // largest extended number (both parts near 1.19e4932).
+    // sqrt(Re^2 + Im^2) correctly rounded (up to the rare modulus within about
+    // 2^-56 of an ulp of a rounding boundary, which may round the other way):
+    // the squares are summed as exact pairs and the root corrected once
+    // (complex/ModulusPair.h). Outside [2^-6000, 2^6000) both parts are first
+    // scaled by a power of two, so the modulus is right across the whole
+    // extended range (that of 1e-2476 + 1e-2476i is 1.414...e-2476, not 0). On
+    // an axis it is the part's magnitude. Overflows only when the modulus
+    // itself exceeds the largest extended number (both parts near 1.19e4932).
     long double Absolute() const;
     // atan2(Im, Re) in [-pi, pi]; -pi only for Im = -0 with Re negative or -0.
     // Never faults.
@@ -61,12 +62,16 @@ public:
     // 1): invalid operation for a zero Z, overflow where a part of the quotient
     // exceeds the range.
     void Divide(const TComplex& z);
-    // exp(Z * ln self), the principal value, with ln self as NaturalLog forms
-    // it. Where a part of Z * ln self reaches 2 in magnitude (its rounding would
-    // cost that many ulps), it is carried as rounded values and their errors,
-    // with ln|self| = k ln 2 + ln m split exactly, so z^(1/3) and z^i keep their
-    // digits up to |z| of 1e4900; the angle of self enters with its own rounding,
-    // so the error grows with |Z| (about |Z| ulps). The base 0 gives 0 + 0i for
+    // exp(Z * ln self), the principal value. Wherever the parts of Z lie below
+    // 2^64, the angle of Z * ln self below 2^62 and its real part below 12000
+    // in magnitude, ln self (its modulus's logarithm and its angle) and
+    // Z * ln self are carried as pairs of about 100 bits and more
+    // (complex/CarriedLogarithm.h), e^Re and the sine and cosine of the angle
+    // as pairs (complex/ExpOfPair.h, complex/SinCosOfPair.h), and each part is
+    // rounded once: within 2^-64 of the modulus of each part, nearly always
+    // correctly rounded, for exponents such as 1/3 and i; the error grows with
+    // |Z| (0.999999^1e10 and (0.6+0.8i)^1e12 within 4 ulps). Elsewhere the
+    // plain steps: exp of the rounded Z * ln self. The base 0 gives 0 + 0i for
     // every exponent; other bases fault only when a part of the value exceeds
     // the range; where Z * ln self would overflow with a real part far below
     // -11400, the power underflows to 0 + 0i (1e-2476^6e4931). Three kinds of exponent are raised
@@ -86,38 +91,53 @@ public:
     //     (imaginary part a zero) not handled so: the modulus's power times
     //     cos + i sin of the exponent times the axis angle in units of pi
     //     (complex/SinCosPi.h), so (-4)^0.5 is 0 + 2i and (-1)^1e19 is 1; an
-    //     exact zero part is +0.
+    //     exact zero part is +0. Where neither part is an exact zero, the
+    //     modulus's power and the sine and cosine are pairs and each part is
+    //     rounded once, as above.
     void Power(const TComplex& z);
 
-    // 1/self: the conjugate divided by the rounded square of the rounded
-    // modulus. Where the larger part lies outside [2^-8190, 2^8190), self is
-    // scaled by a power of two first and the reciprocal by the same factor
-    // after, so that square neither overflows nor underflows; the bits are those
-    // of the unscaled steps wherever those had room. Invalid operation at 0;
-    // overflow only when the reciprocal exceeds the extended range (self below
-    // about 8.4e-4933 in modulus); a part that is too small underflows silently.
+    // 1/self = (Re - i Im) / (Re^2 + Im^2), each part the quotient of a part by
+    // the squared modulus carried as an exact pair, so correctly rounded (up to
+    // the rare part within about 2^-56 of an ulp of a rounding boundary):
+    // 1/(1+i) is 0.5 - 0.5i, 1/(2 + 0i) is 0.5 - 0i. Where the larger part lies
+    // outside [2^-6000, 2^6000), self is scaled by a power of two first and the
+    // parts by the same factor after, rounded once also where they are denormal.
+    // Invalid operation at 0; overflow only when the reciprocal exceeds the
+    // extended range (self below about 8.4e-4933 in modulus); a part that is too
+    // small underflows silently.
     void Reciprocal();
-    // exp(Re) * (cos Im + i sin Im). Above Re = 11356 the factor is applied as
-    // e^(Re/2) twice, so a part stays finite while it fits (exp alone overflows
-    // from 11356.52); overflows when a part exceeds the extended range.
+    // exp(Re) * (cos Im + i sin Im): e^Re as a pair times a power of two
+    // (complex/ExpOfPair.h), the cosine and sine as pairs
+    // (complex/SinCosOfPair.h), each product rounded once, so each part lies
+    // within 2^-64 of the modulus of its true value and is nearly always
+    // correctly rounded (for |Im| from 2^28 on the sine and cosine are within an
+    // ulp). A real argument gives e^Re correctly rounded and keeps its zero
+    // imaginary part; an imaginary one gives cos Im + i sin Im. The power of two
+    // is applied last, so a part stays finite while it fits (e^Re alone
+    // overflows from 11356.52); overflows when a part exceeds the extended range;
+    // below Re = -11400 or so the parts underflow silently to zeros with the
+    // signs of the cosine and sine.
     void Exponential();
     // ln|self| + i Argument; division by zero only at 0 (1e-3000 has the
-    // logarithm -6907.7...). ln of the modulus of Absolute, except where the
-    // larger part lies in [0.25, 2): there, near the unit circle, ln of a rounded
-    // modulus would lose the digits of a small real part (ln(1 + 1e-10i) has the
-    // real part 5e-21), and it is log1p(Re^2 + Im^2 - 1) / 2 from exact squares.
-    // Never overflows (a modulus beyond the range is halved first); a modulus
-    // that would be denormal is taken scaled by 2^12000, so its logarithm keeps
-    // its digits down to the least denormal parts.
+    // logarithm -6907.7...). Both parts are carried as pairs
+    // (complex/CarriedLogarithm.h: ln|z| from the exact squared modulus, the
+    // angle from a table point and a short series) and rounded once, so each is
+    // within 2^-64 of the modulus of the true value and nearly always correctly
+    // rounded: near the unit circle the real part keeps its digits
+    // (ln(1 + 1e-10i) has the real part 5e-21). Never overflows; denormal
+    // parts keep their digits down to the least denormal.
     void NaturalLog();
-    // sqrt|self| at half the argument, through SetPolar, with the modulus of
-    // Absolute. Within 45 degrees of the negative real axis (Re < 0, Im not 0,
-    // |Im| <= |Re|) the real part, a cosine near its zero, is instead
-    // Im / (2 * the new Im), which keeps its digits. On an axis the half angle
-    // is an exact multiple of pi/4 and the root is taken from the nonzero part
-    // alone: sqrt(-4 + 0i) is 0 + 2i and sqrt(-4 - 0i) is 0 - 2i (the real part
-    // +0), sqrt(2i) is 1 + 1i exactly. A modulus that would be denormal is taken
-    // scaled, so the root keeps its digits. Never faults.
+    // The principal square root. Off the axes from the algebraic form without
+    // cancellation: t = sqrt((|self| + |Re|) / 2) and |Im| / (2t), from pairs
+    // (complex/ModulusPair.h) and rounded once, so both parts are correctly
+    // rounded (up to the rare part within about 2^-56 of an ulp of a rounding
+    // boundary); t is the real part for Re > 0 and the imaginary part (with
+    // the sign of Im) for Re < 0. On an axis the half angle is an exact
+    // multiple of pi/4 and the root is taken from the nonzero part alone:
+    // sqrt(-4 + 0i) is 0 + 2i and sqrt(-4 - 0i) is 0 - 2i (the real part +0),
+    // sqrt(2i) is 1 + 1i exactly; sqrt(0 +- 0i) is +0 +- 0i. Parts outside
+    // [2^-6000, 2^6000) are scaled by an even power of two first, so the root
+    // keeps its digits across the whole range. Never faults.
     void SquareRoot();
     // self^2 from the parts; both computed before either is stored.
     void Square();

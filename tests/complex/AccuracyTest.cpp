@@ -43,6 +43,9 @@ struct Function {
     const char* name;
     void (*apply)(TComplex& z);
     QuadComplex (*reference)(QuadComplex z);
+    // The largest error of a part allowed, in units of 2^-64 of the true
+    // modulus: 1 holds every correctly rounded part.
+    double perPartBound;
 };
 
 void PrintTo(const Function& function, std::ostream* out) { *out << function.name; }
@@ -310,29 +313,29 @@ Tally Measure(const Function& function, const std::vector<TComplex>& arguments) 
 }
 
 const Function kFunctions[] = {
-    {"Exponential", Exponential, ExponentialReference},
-    {"Absolute", Absolute, AbsoluteReference},
-    {"Reciprocal", Reciprocal, ReciprocalReference},
-    {"NaturalLog", NaturalLog, NaturalLogReference},
-    {"SquareRoot", SquareRoot, SquareRootReference},
-    {"Sin", Sin, SinReference},
-    {"Cos", Cos, CosReference},
-    {"Tan", Tan, TanReference},
-    {"Cot", Cot, CotReference},
-    {"Sinh", Sinh, SinhReference},
-    {"Cosh", Cosh, CoshReference},
-    {"Tanh", Tanh, TanhReference},
-    {"Coth", Coth, CothReference},
-    {"ArSinh", ArSinh, ArSinhReference},
-    {"ArcSin", ArcSin, ArcSinReference},
-    {"ArCosh", ArCosh, ArCoshReference},
-    {"ArcCos", ArcCos, ArcCosReference},
-    {"ArTanh", ArTanh, ArTanhReference},
-    {"ArcTan", ArcTan, ArcTanReference},
-    {"ArCoth", ArCoth, ArCothReference},
-    {"ArcCot", ArcCot, ArcCotReference},
-    {"PowerThird", PowerThird, PowerThirdReference},
-    {"PowerI", PowerI, PowerIReference},
+    {"Exponential", Exponential, ExponentialReference, 1},
+    {"Absolute", Absolute, AbsoluteReference, 1},
+    {"Reciprocal", Reciprocal, ReciprocalReference, 1},
+    {"NaturalLog", NaturalLog, NaturalLogReference, 1},
+    {"SquareRoot", SquareRoot, SquareRootReference, 1},
+    {"Sin", Sin, SinReference, 4},
+    {"Cos", Cos, CosReference, 4},
+    {"Tan", Tan, TanReference, 4},
+    {"Cot", Cot, CotReference, 4},
+    {"Sinh", Sinh, SinhReference, 4},
+    {"Cosh", Cosh, CoshReference, 4},
+    {"Tanh", Tanh, TanhReference, 4},
+    {"Coth", Coth, CothReference, 4},
+    {"ArSinh", ArSinh, ArSinhReference, 4},
+    {"ArcSin", ArcSin, ArcSinReference, 4},
+    {"ArCosh", ArCosh, ArCoshReference, 4},
+    {"ArcCos", ArcCos, ArcCosReference, 4},
+    {"ArTanh", ArTanh, ArTanhReference, 4},
+    {"ArcTan", ArcTan, ArcTanReference, 4},
+    {"ArCoth", ArCoth, ArCothReference, 4},
+    {"ArcCot", ArcCot, ArcCotReference, 4},
+    {"PowerThird", PowerThird, PowerThirdReference, 1},
+    {"PowerI", PowerI, PowerIReference, 1},
 };
 
 class AccuracyTest : public ::testing::TestWithParam<Function> {
@@ -353,6 +356,7 @@ TEST_P(AccuracyTest, WithinFourUlpsWithRightDigitsAndNoUnwarrantedFault) {
             100.0 * tally.correctlyRoundedParts / (2.0 * std::max(tally.arguments, 1)),
             tally.beyondFourUlps, tally.wrongDigits, tally.unwarrantedFaults, tally.missingFaults);
     EXPECT_EQ(tally.beyondFourUlps, 0) << tally.beyondFourUlpsExamples;
+    EXPECT_LE(tally.maxPartUlps, GetParam().perPartBound);
     EXPECT_EQ(tally.wrongDigits, 0) << tally.wrongDigitsExamples;
     EXPECT_EQ(tally.unwarrantedFaults + tally.missingFaults, 0) << tally.faultExamples;
 }

@@ -9,8 +9,7 @@
 
 namespace {
 
-constexpr long double kPi = 0xC.90FDAA22168C235p-2L;            // pi rounded to extended
-constexpr long double kHalfPlusUlp = 0x1.0000000000000002p-1L;  // 0.5 + 2^-64
+constexpr long double kPi = 0xC.90FDAA22168C235p-2L;  // pi rounded to extended
 constexpr long double kTiny = 1e-3000L;
 constexpr long double kHuge = 1e3000L;
 
@@ -100,14 +99,7 @@ const ComplexCase kBasicCases[] = {
     {"Multiply_self", MultiplySelf, {1, 2}, kNone, false, -3, 4, kExact},
     {"Multiply", Multiply, {1, 2}, {3, -4}, false, 11, 2, kExact},
     {"Multiply_overflows", Multiply, {1e3000L, 0}, {1e3000L, 0}, true},
-    {"Reciprocal_1_1i_divides_by_rounded_square",
-     Reciprocal,
-     {1, 1},
-     kNone,
-     false,
-     kHalfPlusUlp,
-     -kHalfPlusUlp,
-     kExact},
+    {"Reciprocal_1_1i_is_exact", Reciprocal, {1, 1}, kNone, false, 0.5L, -0.5L, kExact},
     {"Reciprocal_3_minus4i", Reciprocal, {3, -4}, kNone, false, 0.12L, 0.16L},
     {"Reciprocal_2_gives_minus_0i", Reciprocal, {2, 0.0L}, kNone, false, 0.5L, -0.0L, kExact},
     {"Reciprocal_of_0_faults", Reciprocal, {0, 0}, kNone, true},

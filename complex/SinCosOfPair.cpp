@@ -1,0 +1,128 @@
+#include "complex/SinCosOfPair.h"
+
+#include <cmath>
+
+#include "complex/DoubleDouble.h"
+#include "complex/ExtendedConstants.h"
+#include "complex/HalfPiReduction.h"
+#include "complex/RealFunctions.h"
+#include "complex/SinCosFine.h"
+
+namespace {
+
+// Below this sin x = x - x^3/6 and cos x = 1 - x^2/2 within 2^-128 of them.
+constexpr long double kSeriesBelow = 0x1p-32L;
+// From here on the reduction's products k * part are no longer exact.
+constexpr long double kReducedBelow = 0x1p28L;
+// Adding and subtracting 1.5 * 2^63 rounds a value below 2^62 to an integer.
+constexpr long double kRoundToInteger = 0x3p62L;
+
+// An integral extended value below 2^31 in magnitude as an int, by fistp in
+// the current rounding mode (to nearest): a C++ conversion truncates, and the
+// switch of the x87 control word it needs stalls the unit.
+inline int IntegralToInt(long double integral) noexcept {
+    int result;
+    asm("fistpl %0" : "=m"(result) : "t"(integral) : "st");
+    return result;
+}
+
+inline ExtendedPair Negated(const ExtendedPair& x) noexcept { return {-x.hi, -x.lo}; }
+
+// a * b + c * d for pairs of extended values, as a pair: the two leading
+// products exact, the cross terms rounded.
+inline ExtendedPair SumOfProducts(long double a, long double b, long double c,
+                                  long double d) noexcept {
+    const ExtendedPair first = TwoProduct(a, b);
+    const ExtendedPair second = TwoProduct(c, d);
+    const ExtendedPair sum = TwoSum(first.hi, second.hi);
+    return TwoSum(sum.hi, sum.lo + (first.lo + second.lo));
+}
+
+}  // namespace
+
+void SinCosOfPair(const ExtendedPair& x, ExtendedPair& sine, ExtendedPair& cosine) noexcept {
+    const long double magnitude = std::fabs(x.hi);
+    if (magnitude < kSeriesBelow) {
+        if (x.hi == 0) {
+            sine = {x.hi, 0.0L};
+            cosine = {1.0L, 0.0L};
+            return;
+        }
+        sine = {x.hi, x.lo - ((x.hi * x.hi) * x.hi) / 6};
+        cosine = {1.0L, -(x.hi * x.hi) * 0.5L};
+        return;
+    }
+    if (magnitude >= kReducedBelow) {
+        // sin(hi + lo) = sin hi cos lo + cos hi sin lo, with lo below 2^35.
+        long double sineHi, cosineHi, sineLo, cosineLo;
+        RealSinCos(x.hi, sineHi, cosineHi);
+        RealSinCos(x.lo, sineLo, cosineLo);
+        sine = SumOfProducts(sineHi, cosineLo, cosineHi, sineLo);
+        cosine = SumOfProducts(cosineHi, cosineLo, -sineHi, sineLo);
+        return;
+    }
+    const long double k = (magnitude * kTwoOverPi + kRoundToInteger) - kRoundToInteger;
+    const ExtendedPair reduced = ReducedByHalfPi(magnitude, k);
+    ExtendedPair r = TwoSum(reduced.hi, reduced.lo + (x.hi < 0 ? -x.lo : x.lo));
+    // The remainder is never exactly 0 (pi is irrational), so its sign is that of hi.
+    const bool negativeRemainder = r.hi < 0;
+    if (negativeRemainder) r = Negated(r);
+    // The pair as a double-double: hi - its double is exact, and the rest of
+    // the remainder's 128 bits beyond 106 are far below the kernel's error.
+    const double high = static_cast<double>(r.hi);
+    const double low = static_cast<double>((r.hi - static_cast<long double>(high)) + r.lo);
+    DoubleDouble sinR, cosR;
+    SinCosFineValues(Normalised(high, low), sinR, cosR);
+    ExtendedPair s = {static_cast<long double>(sinR.hi), static_cast<long double>(sinR.lo)};
+    const ExtendedPair c = {static_cast<long double>(cosR.hi), static_cast<long double>(cosR.lo)};
+    if (negativeRemainder) s = Negated(s);
+    ExtendedPair sinMagnitude;
+    switch (IntegralToInt(k) & 3) {
+        case 0:
+            sinMagnitude = s;
+            cosine = c;
+            break;
+        case 1:
+            sinMagnitude = c;
+            cosine = Negated(s);
+            break;
+        case 2:
+            sinMagnitude = Negated(s);
+            cosine = Negated(c);
+            break;
+        default:
+            sinMagnitude = Negated(c);
+            cosine = s;
+            break;
+    }
+    sine = x.hi < 0 ? Negated(sinMagnitude) : sinMagnitude;
+}
+
+void SinCosPiOfPair(long double t, ExtendedPair& sine, ExtendedPair& cosine) noexcept {
+    // pi - kPi.
+    constexpr long double kPiLow = -0xe.ce675d1fc8f8cbbp-68L;
+    const long double halves = ((t * 2) + kRoundToInteger) - kRoundToInteger;
+    // t - halves / 2 is exact: the two lie within 1/4 of each other.
+    const long double remainder = t - halves * 0.5L;
+    const ExtendedPair angle = TwoProduct(remainder, kPi);
+    ExtendedPair s, c;
+    SinCosOfPair(TwoSum(angle.hi, angle.lo + remainder * kPiLow), s, c);
+    switch (static_cast<int>(static_cast<long long>(halves) & 3)) {
+        case 0:
+            sine = s;
+            cosine = c;
+            break;
+        case 1:
+            sine = c;
+            cosine = Negated(s);
+            break;
+        case 2:
+            sine = Negated(s);
+            cosine = Negated(c);
+            break;
+        default:
+            sine = Negated(c);
+            cosine = s;
+            break;
+    }
+}
