@@ -1,9 +1,11 @@
 #include "complex/ExpOfPair.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
 #include "complex/ExtendedBits.h"
+#include "complex/ExtendedToInt.h"
 #include "complex/ModulusPair.h"
 
 namespace {
@@ -123,7 +125,7 @@ ScaledPair ExpOfPair(const ExtendedPair& x) noexcept {
     const ExtendedPair lead = TwoSum(r.hi, square.hi * 0.5L);
     const long double rest = lead.lo + (r.lo + (square.lo * 0.5L + (r.hi * r.lo + tail)));
     // 2^(j/64) (1 + p) = T + T p, the leading sum exact.
-    const int whole = static_cast<int>(n);
+    const int whole = IntegralToInt(n);
     const int j = whole & 63;
     const ExtendedPair& power = kPowersOfTwo[j];
     const ExtendedPair product = TwoProduct(power.hi, lead.hi);
@@ -134,6 +136,11 @@ ScaledPair ExpOfPair(const ExtendedPair& x) noexcept {
 }
 
 long double PowerOfTwo(int k) noexcept {
+    // Within a double's range through a double, whose 64-bit store and load
+    // the conversion forwards; an 80-bit value written as bytes waits for them.
+    if (k >= -1022 && k <= 1023)
+        return static_cast<long double>(
+            std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52));
     long double power;
     StoreBits(power, static_cast<std::uint16_t>(16383 + k), std::uint64_t{1} << 63);
     return power;
@@ -145,7 +152,12 @@ long double RoundedTimesPowerOfTwo(const ExtendedPair& v, int k) noexcept {
         // the rounded sum scaled in two exact steps is one rounding.
         return ((v.hi + v.lo) * PowerOfTwo(kLargestExponent)) * PowerOfTwo(k - kLargestExponent);
     }
-    if (k >= kLeastNormalExponent) return RoundedScaled(v, PowerOfTwo(k), PowerOfTwo(-k));
+    if (k >= kLeastNormalExponent) {
+        const long double rounded = (v.hi + v.lo) * PowerOfTwo(k);
+        if (std::fabs(rounded) >= 0x1p-16382L || rounded == 0) [[likely]]
+            return rounded;
+        return RoundedScaled(v, PowerOfTwo(k), PowerOfTwo(-k));
+    }
     // Below that, the pair is scaled exactly first (its parts stay normal).
     const int first = k - kLeastNormalExponent;
     const long double firstPower = PowerOfTwo(first);

@@ -4,6 +4,7 @@
 
 #include "complex/DoubleDouble.h"
 #include "complex/ExtendedConstants.h"
+#include "complex/ExtendedToInt.h"
 #include "complex/HalfPiReduction.h"
 #include "complex/RealFunctions.h"
 #include "complex/SinCosFine.h"
@@ -16,15 +17,6 @@ constexpr long double kSeriesBelow = 0x1p-32L;
 constexpr long double kReducedBelow = 0x1p28L;
 // Adding and subtracting 1.5 * 2^63 rounds a value below 2^62 to an integer.
 constexpr long double kRoundToInteger = 0x3p62L;
-
-// An integral extended value below 2^31 in magnitude as an int, by fistp in
-// the current rounding mode (to nearest): a C++ conversion truncates, and the
-// switch of the x87 control word it needs stalls the unit.
-inline int IntegralToInt(long double integral) noexcept {
-    int result;
-    asm("fistpl %0" : "=m"(result) : "t"(integral) : "st");
-    return result;
-}
 
 inline ExtendedPair Negated(const ExtendedPair& x) noexcept { return {-x.hi, -x.lo}; }
 
@@ -107,7 +99,7 @@ void SinCosPiOfPair(long double t, ExtendedPair& sine, ExtendedPair& cosine) noe
     const ExtendedPair angle = TwoProduct(remainder, kPi);
     ExtendedPair s, c;
     SinCosOfPair(TwoSum(angle.hi, angle.lo + remainder * kPiLow), s, c);
-    switch (static_cast<int>(static_cast<long long>(halves) & 3)) {
+    switch (static_cast<int>(IntegralToInt64(halves) & 3)) {
         case 0:
             sine = s;
             cosine = c;

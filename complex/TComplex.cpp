@@ -151,8 +151,11 @@ inline bool CarriesExponent(long double expRe, long double expIm, long double a,
 void PowerWithCarriedExponent(long double re, long double im, long double a, long double b,
                               long double plainRe, long double plainIm, long double& outRe,
                               long double& outIm) noexcept {
-    const ExtendedPair ln = LnOfModulusPair(re, im);
-    const ExtendedPair phi = ArgumentPair(re, im);
+    // For exponent parts up to 4 the shorter series' 2^-86 of the logarithm
+    // cost below 2^-70 of the power.
+    const bool small = std::fabs(a) <= 4 && std::fabs(b) <= 4;
+    const ExtendedPair ln = small ? LnOfModulusToRound(re, im) : LnOfModulusPair(re, im);
+    const ExtendedPair phi = small ? ArgumentToRound(re, im) : ArgumentPair(re, im);
     // Z * ln self = (a ln - b phi) + i (b ln + a phi), each part as a rounded sum
     // and its error.
     const auto carry = [](long double factor1, const ExtendedPair& first, long double factor2,
@@ -218,37 +221,60 @@ inline long double LnForPower(long double re, long double im, long double phi,
     return std::fabs(ln) < 0.25L ? LnOfModulusBeside(re, im, phi, [ln] { return ln; }) : ln;
 }
 
-// numerator / d for the pair d, as a pair: the rounded quotient q and the
-// share of the remainder numerator - q d, whose main part is formed exactly.
-inline ExtendedPair QuotientByPair(long double numerator, const ExtendedPair& d) noexcept {
-    const long double q = numerator / d.hi;
+// numerator / d for the pair d, as a pair: the quotient q taken by the
+// reciprocal of d's high part, and the share of the remainder numerator - q d,
+// whose main part is formed exactly (q lies within 2^-62 of the quotient).
+inline ExtendedPair QuotientByPair(long double numerator, const ExtendedPair& d,
+                                   long double inverse) noexcept {
+    const long double q = numerator * inverse;
     const ExtendedPair product = TwoProduct(q, d.hi);
     const long double remainder = ((numerator - product.hi) - product.lo) - q * d.lo;
-    return {q, remainder / d.hi};
+    return {q, remainder * inverse};
+}
+
+inline ExtendedPair QuotientByPair(long double numerator, const ExtendedPair& d) noexcept {
+    return QuotientByPair(numerator, d, 1 / d.hi);
 }
 
 // 1 / (re + i im) = (re - i im) / (re^2 + im^2), each part the quotient of a
 // part by the squared modulus carried as a pair: correctly rounded up to the
-// rare part within 2^-56 of an ulp of a rounding boundary. Parts outside the
-// pair-square range are scaled into it first, and the quotients by the same
-// power of two after (1/z = s (1/(s z))). A zero part gives the zero of its
-// plain quotient (the reciprocal of 2 + 0i is 0.5 - 0i); 0 itself is 0 / 0.
+// rare part within 2^-56 of an ulp of a rounding boundary. On an axis the
+// nonzero part's reciprocal is one division, and the zero part turns into the
+// zero of its plain quotient (the reciprocal of 2 + 0i is 0.5 - 0i). Parts
+// outside the pair-square range are scaled into it first, and the quotients by
+// the same power of two after (1/z = s (1/(s z))). 0 itself is 0 / 0.
 inline void CorrectlyRoundedReciprocalParts(long double re, long double im, long double& outRe,
                                             long double& outIm) noexcept {
-    const long double larger = Larger(re, im);
-    long double scale = 1;
-    long double inverse = 1;
-    if (!(larger >= kPairSquaresLow && larger < kPairSquaresHigh)) [[unlikely]] {
-        scale = larger < kPairSquaresLow ? kModulusScaleUp : kModulusScaleDown;
-        inverse = larger < kPairSquaresLow ? kModulusScaleDown : kModulusScaleUp;
-        re = re * scale;
-        im = im * scale;
+    if ((re == 0) != (im == 0)) {
+        if (im == 0) {
+            outRe = 1 / re;
+            outIm = -im;
+        } else {
+            outRe = re;
+            outIm = -1 / im;
+        }
+        return;
     }
+    const long double larger = Larger(re, im);
+    if (larger >= kPairSquaresLow && larger < kPairSquaresHigh) [[likely]] {
+        const ExtendedPair divisor = SquaredModulusPair(re, im);
+        const long double inverse = 1 / divisor.hi;
+        const ExtendedPair quotientRe = QuotientByPair(re, divisor, inverse);
+        const ExtendedPair quotientIm = QuotientByPair(-im, divisor, inverse);
+        outRe = quotientRe.hi + quotientRe.lo;
+        outIm = quotientIm.hi + quotientIm.lo;
+        return;
+    }
+    // 0 comes here too and faults: 0 / 0.
+    const long double scale = larger < kPairSquaresLow ? kModulusScaleUp : kModulusScaleDown;
+    const long double inverse = larger < kPairSquaresLow ? kModulusScaleDown : kModulusScaleUp;
+    re = re * scale;
+    im = im * scale;
     const ExtendedPair divisor = SquaredModulusPair(re, im);
     const ExtendedPair quotientRe = QuotientByPair(re, divisor);
     const ExtendedPair quotientIm = QuotientByPair(-im, divisor);
-    outRe = re == 0 ? quotientRe.hi : RoundedScaled(quotientRe, scale, inverse);
-    outIm = im == 0 ? quotientIm.hi * scale : RoundedScaled(quotientIm, scale, inverse);
+    outRe = RoundedScaled(quotientRe, scale, inverse);
+    outIm = RoundedScaled(quotientIm, scale, inverse);
 }
 
 // A base on the positive real axis with the imaginary part +0, and an integral
@@ -520,8 +546,8 @@ void TComplex::NaturalLog() {
         fpfault::Check();
         return;
     }
-    const ExtendedPair ln = LnOfModulusPair(re, im);
-    const ExtendedPair phi = ArgumentPair(re, im);
+    const ExtendedPair ln = LnOfModulusToRound(re, im);
+    const ExtendedPair phi = ArgumentToRound(re, im);
     // A pair without a low part is its high part, whose zero keeps its sign
     // (ln(1 - 0i) is 0 - 0i).
     SetValue(ln.lo == 0 ? ln.hi : ln.hi + ln.lo, phi.lo == 0 ? phi.hi : phi.hi + phi.lo);
