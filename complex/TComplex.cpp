@@ -83,9 +83,9 @@ inline long double LnOfModulus(long double re, long double im) noexcept {
 
 inline bool NeedsCarriedExponent(long double expRe, long double expIm, long double a,
                                  long double b) noexcept {
-    // The rounding of Z * ln self costs about |Z * ln self| ulps in the result:
-    // from 2 on it is carried with its error. Beyond the range of exp, or for
-    // an angle beyond 2^62, or for a huge exponent, the plain steps stay.
+    // The region where the earlier form of the power carried Z * ln self with
+    // its error (from a part of 2 on); PowerWithCarriedExponent and
+    // ImaginaryZeroOfRealPower keep the zero signs it gave there.
     // (Not std::fmax, a call into the C library for long double; a NaN part
     // fails one of the bounds below either way.)
     return (std::fabs(expRe) >= 2 || std::fabs(expIm) >= 2) && std::fabs(expRe) < 11500 &&
@@ -184,10 +184,11 @@ void PowerWithCarriedExponent(long double re, long double im, long double a, lon
     outIm = RoundedProduct(e, sine);
 }
 
-// ln|self| as Power takes it: the plain logarithm of the modulus, or
-// NaturalLog's near-unit form where that is small.
+// ln|self| as the plain steps of Power take it (a rounded value, where the
+// carried pairs do not apply, and the zero signs): the plain logarithm of the
+// modulus, or the near-unit form where that is small.
 //
-// Where NaturalLog's form would fall back to the plain ln 0 beside a large angle
+// Where the near-unit form would fall back to the plain ln 0 beside a large angle
 // (the near-unit value below 2^-62 of phi), an exponent of size |Re Z| + |Im Z|
 // carries that dropped value into the power's modulus: the near-unit value is
 // kept wherever its product with the exponent reaches 2^-70, so that
@@ -372,9 +373,8 @@ void PowerByLogarithm(TComplex& self, const TComplex& z) {
         self.SetValue(0, 0);
         return;
     }
-    // Near the unit circle the plain ln|self| keeps only its absolute accuracy;
-    // where it is small, so that a part of the power may follow its digits (the
-    // imaginary part of z^i is about ln|z|), NaturalLog's near-unit form is used.
+    // The rounded Z * ln self: it chooses the method below, gives the zero
+    // signs, and is the exponent of the plain steps.
     const long double ln = LnForPower(re, im, phi, std::fabs(a) * 0.5L + std::fabs(b) * 0.5L);
     // From an exponent part of 2^16000 on, Z * ln self may overflow (|ln| is below
     // 2^14, |phi| below 4). Its real part, scaled down by 2^64, says whether the
