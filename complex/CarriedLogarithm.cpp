@@ -8,6 +8,7 @@
 #include "complex/ExtendedConstants.h"
 #include "complex/ExtendedToInt.h"
 #include "complex/ModulusPair.h"
+#include "complex/RealFunctions.h"
 
 namespace {
 
@@ -139,6 +140,8 @@ constexpr ExtendedPair kAtanPoints[] = {
 };
 constexpr long double kPointsPerUnit = 64;
 
+constexpr long double kLargest = 0xf.fffffffffffffffp+16380L;
+
 // Adding and subtracting 1.5 * 2^63 rounds a value below 2^62 to an integer.
 constexpr long double kRoundToInteger = 0x3p62L;
 
@@ -230,6 +233,10 @@ ExtendedPair LnOfModulusWith(long double re, long double im) noexcept {
     long double a = std::fabs(re);
     long double b = std::fabs(im);
     const long double larger = a < b ? b : a;
+    // Infinite or NaN parts, which a run with deferred flag tests passes on
+    // after its fault, would index the table with a NaN: their sum stands in.
+    if (!(larger <= kLargest)) [[unlikely]]
+        return {a + b, 0.0L};
     int p = 0;
     if (!(larger >= kPairSquaresLow && larger < kPairSquaresHigh)) [[unlikely]] {
         p = larger < kPairSquaresLow ? -10000 : 10000;
@@ -272,6 +279,8 @@ ExtendedPair ArgumentWith(long double re, long double im) noexcept {
     // as atan(c) + atan((t - c) / (1 + t c)) with t the ratio as a pair and c =
     // j/64 the nearest table point, the turned angle below 2^-7 taken by its
     // series; then the quadrant's multiple of pi/2 plus or minus it.
+    if (!(reMagnitude <= kLargest && imMagnitude <= kLargest)) [[unlikely]]
+        return {RealAtan2(im, re), 0.0L};
     const bool swapped = imMagnitude > reMagnitude;
     long double larger = swapped ? imMagnitude : reMagnitude;
     long double smaller = swapped ? reMagnitude : imMagnitude;

@@ -464,7 +464,8 @@ void TComplex::Power(const TComplex& z) {
         const long double t = a * turns;
         long double sine, cosine;
         SinCosPi(t, sine, cosine);
-        if (sine != 0 && cosine != 0 && std::fabs(a) < 0x1p64L && std::fabs(t) < 0x1p61L) {
+        if (sine != 0 && cosine != 0 && std::fabs(a) < 0x1p64L && std::fabs(t) < 0x1p61L &&
+            std::isfinite(r)) {
             // Neither part is an exact zero: r^a and the sine and cosine as
             // pairs, each part rounded once.
             const ExtendedPair ln = LnOfModulusPair(r, 0.0L);
