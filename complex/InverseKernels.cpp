@@ -20,6 +20,8 @@ constexpr long double kAsinHuge = 0x1p40L;
 constexpr long double kAtanhHuge = 0x1p64L;
 // Below this v^2 underflows.
 constexpr long double kSquareUnderflows = 0x1p-8000L;
+constexpr long double kSmallestNormal = 0x1p-16382L;
+constexpr long double kLeastDenormal = 0x1p-16445L;
 
 // pi/2 - kHalfPi, and pi and ln 2 as pairs hi + lo.
 constexpr long double kHalfPiLow = -0xe.ce675d1fc8f8cbbp-69L;
@@ -34,6 +36,22 @@ ExtendedPair Pair(long double x) noexcept { return {x, 0.0L}; }
 long double Rounded(const ExtendedPair& angle, TInverseAngle kind) noexcept {
     if (kind == TInverseAngle::kPiMinusAcos) return PairSum(kPiPair, PairNegated(angle)).hi;
     return angle.hi;
+}
+
+// (hi + lo) 2^-exponent rounded once, also where it is denormal: scaling hi
+// alone would round it a second time, to the coarser denormal spacing, by up
+// to half of that spacing plus lo.
+long double ScaledDown(const ExtendedPair& x, int exponent) noexcept {
+    long double scaled = std::scalbn(x.hi, -exponent);
+    if (std::fabs(scaled) >= kSmallestNormal) return scaled;
+    // What the scaling dropped, in the scale of x: hi minus the scaled value
+    // scaled back (both exact), plus lo; beyond half a denormal spacing (in
+    // that scale too) the nearest value is the neighbour.
+    const long double rest = (x.hi - std::scalbn(scaled, exponent)) + x.lo;
+    const long double halfSpacing = std::scalbn(kLeastDenormal, exponent) / 2;
+    if (rest > halfSpacing) scaled += kLeastDenormal;
+    if (rest < -halfSpacing) scaled -= kLeastDenormal;
+    return scaled;
 }
 
 }  // namespace
@@ -135,8 +153,8 @@ AtanhAcothParts AtanhAcothFirstQuadrant(const long double& x, const long double&
         const long double xs = std::scalbn(x, -exponent);
         const long double ys = std::scalbn(y, -exponent);
         const ExtendedPair squared = PairSum(TwoProduct(xs, xs), TwoProduct(ys, ys));
-        const long double re = std::scalbn(PairQuotient(Pair(xs), squared).hi, -exponent);
-        const long double smallAngle = std::scalbn(PairQuotient(Pair(ys), squared).hi, -exponent);
+        const long double re = ScaledDown(PairQuotient(Pair(xs), squared), exponent);
+        const long double smallAngle = ScaledDown(PairQuotient(Pair(ys), squared), exponent);
         return {re, atanh ? kHalfPi + (kHalfPiLow - smallAngle) : smallAngle};
     }
     // |1 - z|^2 and 1 - |z|^2 as pairs formed from exact squares, so that
@@ -152,6 +170,11 @@ AtanhAcothParts AtanhAcothFirstQuadrant(const long double& x, const long double&
         // On the imaginary axis, where every real arctangent lies, the quotient
         // and its log1p are +0: no call.
         parts.re = 0;
+    } else if (x < kSmall && y < kSmall) {
+        // atanh z = z + z^3/3 + O(z^5), the cubic term as a relative correction:
+        // a denormal x comes back unchanged, where a quarter of log1p(4x / d)
+        // would round it twice.
+        parts.re = x + x * ((x * x - 3 * (y * y)) / 3);
     } else if (4 * x <= d.hi * 0x1p32L) {
         parts.re = 0.25L * Log1pOfPair(PairQuotient(Pair(4 * x), d)).hi;
     } else {

@@ -1,14 +1,14 @@
 // The eight inverse functions over random arguments against references in
 // quadruple precision (InverseReferences.h): moduli drawn log-uniformly over
 // the whole extended range (denormals included) in uniformly drawn directions,
-// the four half-axes with both signs of their zero part, and points at
-// log-uniform distances from the special points 0, +-1 and +-i. Each part must
-// lie within 2^-64 of the true modulus (below the normal range, of the least
-// normal) of its true value: correctly rounded, or next to it. No argument may
-// fault; every true value here is finite.
+// the four half-axes with both signs of their zero part, points at log-uniform
+// distances from the special points 0, +-1 and +-i, and moduli at both ends of
+// the range. Each part must lie within 2^-64 of the true modulus (below the
+// normal range, of the least normal) of its true value: correctly rounded, or
+// next to it. No argument may fault; every true value here is finite.
 //
 // The seeds are fixed. BREVANTO_INVERSE_SWEEP=full draws a million arguments
-// per function instead of 30,000; BREVANTO_ACCURACY_REPORT=1 prints, per
+// per function instead of 40,000; BREVANTO_ACCURACY_REPORT=1 prints, per
 // function, the largest error per part and the share of correctly rounded
 // parts.
 //
@@ -58,7 +58,7 @@ UNARY(ArcCot)
 constexpr long double kSmallestNormal = 0x1p-16382L;
 
 // The kinds of arguments, each drawn the same number of times.
-enum class TDraw { kPlane, kAxis, kNearSpecialPoint };
+enum class TDraw { kPlane, kAxis, kNearSpecialPoint, kRangeEnds };
 
 class ArgumentSource {
 public:
@@ -85,6 +85,15 @@ public:
                 const long double angle = Uniform(-3.14159265358979L, 3.14159265358979L);
                 return TComplex(point[0] + distance * std::cos(angle),
                                 point[1] + distance * std::sin(angle));
+            }
+            case TDraw::kRangeEnds: {
+                // Where the results of arcoth and arccot turn denormal, and the
+                // least moduli.
+                const long double exponent =
+                    Coin() ? Uniform(16360, 16383) : Uniform(-16440, -16360);
+                const long double angle = Uniform(-3.14159265358979L, 3.14159265358979L);
+                const long double modulus = std::exp2(exponent);
+                return TComplex(modulus * std::cos(angle), modulus * std::sin(angle));
             }
         }
         return TComplex(0, 0);
@@ -163,10 +172,10 @@ TEST_P(InverseAccuracySweepTest, EachPartWithinOneUnitOfTheModulus) {
     const char* size = std::getenv("BREVANTO_INVERSE_SWEEP");
     const bool full = size != nullptr && std::strcmp(size, "full") == 0;
     // Per kind of argument.
-    const int perDraw = full ? 1000000 / 3 : kRandomArguments / 100;
+    const int perDraw = full ? 1000000 / 4 : kRandomArguments / 100;
     SweepTally tally;
     ArgumentSource source(20261218);
-    for (TDraw draw : {TDraw::kPlane, TDraw::kAxis, TDraw::kNearSpecialPoint})
+    for (TDraw draw : {TDraw::kPlane, TDraw::kAxis, TDraw::kNearSpecialPoint, TDraw::kRangeEnds})
         for (int k = 0; k < perDraw; ++k) Measure(GetParam(), source.Next(draw), tally);
     if (std::getenv("BREVANTO_ACCURACY_REPORT") != nullptr)
         std::printf(
