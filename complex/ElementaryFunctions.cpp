@@ -13,32 +13,6 @@
 // is a full Multiply, and the signs of zero parts that its sums produce decide
 // the side of each branch cut. Do not replace them by part swaps.
 
-namespace {
-
-// pi - kPi: pi - a is taken as (kPi - a) + kPiLow, which removes the 5e-20 by
-// which kPi exceeds pi.
-constexpr long double kPiLow = -0xe.ce675d1fc8f8cbbp-68L;
-
-// Where ln(z + sqrt(z^2 +- 1)) keeps its digits as composed: no cancellation in
-// z + sqrt(...) (a positive real part; on the imaginary axis z^2 + 1 gets the
-// imaginary part +0 for either zero sign, and y + sqrt(y^2 - 1) cancels for
-// negative y), a logarithm of
-// a sum well away from 1 (|z| >= 1), the modulus of z^2 within range (|z| below
-// 2^4000, since Absolute squares the parts of z^2), and z^2 +- 1 well away from
-// 0 (z not within 1/4 of the branch points, +-i for the sine, +-1 for the cosine).
-bool ComposedSqrtLogIsAccurate(long double re, long double im, bool branchPointsOnImagAxis) {
-    if (!(re > 0)) return false;
-    const long double ax = std::fabs(re);
-    const long double ay = std::fabs(im);
-    const long double larger = ax > ay ? ax : ay;
-    if (larger < 1 || larger >= 0x1p4000L) return false;
-    const long double across = branchPointsOnImagAxis ? ax : ay;
-    const long double along = branchPointsOnImagAxis ? ay : ax;
-    return across >= 0.25L || std::fabs(along - 1) >= 0.25L;
-}
-
-}  // namespace
-
 void TComplex::Sin() {
     fpfault::Begin();
     const Hyperbolic hy = HyperbolicOf(Im);
@@ -210,71 +184,46 @@ void TComplex::Coth() {
 }
 
 void TComplex::ArSinh() {
-    if (!ComposedSqrtLogIsAccurate(Re, Im, true)) {
-        // The same branch, from the parts: arsinh(x + iy) = ln-part + i asin-part
-        // of asin(|y| + i|x|), odd in each part. On the imaginary axis z^2 + 1 has
-        // the imaginary part +0 for either zero sign of x (the sum -0 + 0 is +0),
-        // so beyond +-i the root lies above the axis and the real part takes the
-        // sign of y, not that of the zero x. The composition's exact zeros: +0
-        // for the imaginary part on the real axis, +0 for the real part on the
-        // imaginary axis between -i and i.
-        fpfault::Begin();
-        const long double ax = std::fabs(Re);
-        const long double ay = std::fabs(Im);
-        const AsinAcosParts parts = AsinAcosFirstQuadrant(ay, ax, TInverseAngle::kAsin);
-        long double re = std::copysign(parts.im, Re == 0 ? Im : Re);
-        long double im = std::copysign(parts.re, Im);
-        if (Im == 0) im = 0;
-        if (Re == 0 && ay <= 1) re = 0;
-        SetValue(re, im);
-        fpfault::Check();
-        return;
-    }
-    // Temporaries are locals, never a shared value, so that threads can
-    // evaluate side by side.
-    const TComplex argument = *this;
-    Square();
-    Add(*ComplexOne);
-    SquareRoot();
-    Add(argument);
-    NaturalLog();
+    // ln(z + sqrt(z^2 + 1)) from the parts: arsinh(x + iy) = ln-part + i asin-part
+    // of asin(|y| + i|x|), odd in each part. On the imaginary axis z^2 + 1 has
+    // the imaginary part +0 for either zero sign of x (the sum -0 + 0 is +0), so
+    // beyond +-i the root lies above the axis and the real part takes the sign
+    // of y, not that of the zero x. The composition's exact zeros: +0 for the
+    // imaginary part on the real axis, +0 for the real part on the imaginary
+    // axis between -i and i.
+    fpfault::Begin();
+    const long double ax = std::fabs(Re);
+    const long double ay = std::fabs(Im);
+    const AsinAcosParts parts = AsinAcosFirstQuadrant(ay, ax, TInverseAngle::kAsin);
+    long double re = std::copysign(parts.im, Re == 0 ? Im : Re);
+    long double im = std::copysign(parts.re, Im);
+    if (Im == 0) im = 0;
+    if (Re == 0 && ay <= 1) re = 0;
+    SetValue(re, im);
+    fpfault::Check();
 }
 
 void TComplex::ArCosh() {
-    if (!ComposedSqrtLogIsAccurate(Re, Im, false)) {
-        // ln(z + sqrt(z^2 - 1)) is the principal arcosh where the real part is +0
-        // or positive and its negative where it is -0 or negative, because the
-        // principal root of z^2 - 1 then lies opposite z. From the parts of
-        // acos(|x| + i|y|); for a negative real part, acos(-w) = pi - acos(w).
-        // On the real axis the composition gives +pi from -1 down for either zero
-        // sign, and a real part +0 between -1 and 1.
-        fpfault::Begin();
-        const long double ax = std::fabs(Re);
-        const long double ay = std::fabs(Im);
-        const AsinAcosParts parts = AsinAcosFirstQuadrant(ax, ay, TInverseAngle::kAcos);
-        long double re;
-        long double im;
-        if (!std::signbit(Re)) {
-            re = parts.im;
-            im = std::copysign(parts.re, Im);
-        } else {
-            re = -parts.im;
-            im = std::copysign((kPi - parts.re) + kPiLow, -Im);
-        }
-        if (Im == 0) {
-            if (Re <= -1) im = kPi;
-            if (ax <= 1) re = 0;
-        }
-        SetValue(re, im);
-        fpfault::Check();
-        return;
+    // ln(z + sqrt(z^2 - 1)) is the principal arcosh where the real part is +0 or
+    // positive and its negative where it is -0 or negative, because the
+    // principal root of z^2 - 1 then lies opposite z. From the parts of
+    // acos(|x| + i|y|); for a negative real part, acos(-w) = pi - acos(w). On the
+    // real axis the composition gives +pi from -1 down for either zero sign, and
+    // a real part +0 between -1 and 1.
+    fpfault::Begin();
+    const long double ax = std::fabs(Re);
+    const long double ay = std::fabs(Im);
+    const bool negative = std::signbit(Re);
+    const AsinAcosParts parts = AsinAcosFirstQuadrant(
+        ax, ay, negative ? TInverseAngle::kPiMinusAcos : TInverseAngle::kAcos);
+    long double re = negative ? -parts.im : parts.im;
+    long double im = std::copysign(parts.re, negative ? -Im : Im);
+    if (Im == 0) {
+        if (Re <= -1) im = kPi;
+        if (ax <= 1) re = 0;
     }
-    const TComplex argument = *this;
-    Square();
-    Subtract(*ComplexOne);
-    SquareRoot();
-    Add(argument);
-    NaturalLog();
+    SetValue(re, im);
+    fpfault::Check();
 }
 
 void TComplex::ArTanh() {
@@ -287,9 +236,10 @@ void TComplex::ArTanh() {
         // and the real part +0 on the imaginary axis.
         fpfault::Begin();
         const long double ax = std::fabs(Re);
-        const AtanhParts parts = AtanhFirstQuadrant(ax, std::fabs(Im));
+        const AtanhAcothParts parts =
+            AtanhAcothFirstQuadrant(ax, std::fabs(Im), TInverseTangent::kAtanh);
         long double re = std::copysign(parts.re, Re);
-        long double im = std::copysign(0.5L * RealAtan2(parts.num, parts.den), Im);
+        long double im = std::copysign(parts.im, Im);
         if (Im == 0) im = ax < 1 ? 0 : (Re > 0 ? -kHalfPi : kHalfPi);
         if (Re == 0) re = 0;
         SetValue(re, im);
@@ -316,9 +266,10 @@ void TComplex::ArCoth() {
         // real part is +0 on the imaginary axis.
         fpfault::Begin();
         const long double ax = std::fabs(Re);
-        const AtanhParts parts = AtanhFirstQuadrant(ax, std::fabs(Im));
+        const AtanhAcothParts parts =
+            AtanhAcothFirstQuadrant(ax, std::fabs(Im), TInverseTangent::kAcoth);
         long double re = std::copysign(parts.re, Re);
-        long double im = std::copysign(0.5L * RealAtan2(parts.num, -parts.den), -Im);
+        long double im = std::copysign(parts.im, -Im);
         if (Im == 0 && ax > 1) im = Re > 0 ? 0.0L : Im;
         if (Re == 0) re = 0;
         SetValue(re, im);

@@ -2,41 +2,56 @@
 
 #include <cmath>
 
-#include "complex/ErrorFreeSteps.h"
+#include "complex/CarriedLogarithm.h"
+#include "complex/ExtendedAtan2.h"
 #include "complex/ExtendedConstants.h"
+#include "complex/ExtendedLogarithms.h"
+#include "complex/ExtendedPairArithmetic.h"
 #include "complex/RealFunctions.h"
 
 namespace {
 
-// Below this magnitude the cubic term of atanh is negligible (z^2 / 3 < 2^-66),
-// above it 1 beside z^2; in between no square overflows.
-constexpr long double kTiny = 0x1p-33L;
-constexpr long double kHuge = 0x1p33L;
 // Below this magnitude z^5 is negligible in the series of asin (3 z^4 / 40 < 2^-80).
 constexpr long double kSmall = 0x1p-20L;
+// From this magnitude on acos z = -i ln(2z) to within 1 / (4 z^2) < 2^-82.
+constexpr long double kAsinHuge = 0x1p40L;
+// From this magnitude on atanh z = 1/z + i pi/2 to within |z|^-3, and 1 is
+// nothing beside |z|^2; below it no square leaves the range.
+constexpr long double kAtanhHuge = 0x1p64L;
+// Below this v^2 underflows.
+constexpr long double kSquareUnderflows = 0x1p-8000L;
+constexpr long double kSmallestNormal = 0x1p-16382L;
+constexpr long double kLeastDenormal = 0x1p-16445L;
 
-// ln |u + iv| for parts that may be up to the largest extended number: hypot
-// of the quartered parts stays in range.
-long double LnModulus(long double u, long double v) noexcept {
-    if (u > 0x1p16000L || v > 0x1p16000L)
-        return std::log(std::hypot(u * 0.25L, v * 0.25L)) + 2 * kLn2;
-    return std::log(std::hypot(u, v));
+// pi/2 - kHalfPi, and pi and ln 2 as pairs hi + lo.
+constexpr long double kHalfPiLow = -0xe.ce675d1fc8f8cbbp-69L;
+constexpr ExtendedPair kPiPair{kPi, 2 * kHalfPiLow};
+constexpr ExtendedPair kLn2Pair{0xb.17217f7d1p-4L, 0xc.f79abc9e3b39804p-44L};
+
+constexpr ExtendedPair kOne{1, 0.0L};
+
+ExtendedPair Pair(long double x) noexcept { return {x, 0.0L}; }
+
+// The angle asked for from asinRe (for kAsin) or acosRe (otherwise) as a pair.
+long double Rounded(const ExtendedPair& angle, TInverseAngle kind) noexcept {
+    if (kind == TInverseAngle::kPiMinusAcos) return PairSum(kPiPair, PairNegated(angle)).hi;
+    return angle.hi;
 }
 
-// hypot(a, b) for b >= 0: on the real axis (b = 0) it is |a| exactly, as the
-// C standard has it, without the library's call.
-long double Hypot(long double a, long double b) noexcept {
-    return b == 0 ? std::fabs(a) : std::hypot(a, b);
-}
-
-// ln(1 + t) for t >= 0 within about 2.3 units of the last place. Below 0.2 the
-// library's log1pl is within 1.5 units; above it is off by up to 4.4, so there
-// 1 + t is taken as a rounded sum and its exact error: ln of the sum, and the
-// error's share ln(1 + lo/hi) = lo/hi to first order.
-long double Log1p(long double t) noexcept {
-    if (t < 0.2L) return std::log1p(t);
-    const ExtendedPair sum = TwoSum(1, t);
-    return std::log(sum.hi) + sum.lo / sum.hi;
+// (hi + lo) 2^-exponent rounded once, also where it is denormal: scaling hi
+// alone would round it a second time, to the coarser denormal spacing, by up
+// to half of that spacing plus lo.
+long double ScaledDown(const ExtendedPair& x, int exponent) noexcept {
+    long double scaled = std::scalbn(x.hi, -exponent);
+    if (std::fabs(scaled) >= kSmallestNormal) return scaled;
+    // What the scaling dropped, in the scale of x: hi minus the scaled value
+    // scaled back (both exact), plus lo; beyond half a denormal spacing (in
+    // that scale too) the nearest value is the neighbour.
+    const long double rest = (x.hi - std::scalbn(scaled, exponent)) + x.lo;
+    const long double halfSpacing = std::scalbn(kLeastDenormal, exponent) / 2;
+    if (rest > halfSpacing) scaled += kLeastDenormal;
+    if (rest < -halfSpacing) scaled -= kLeastDenormal;
+    return scaled;
 }
 
 }  // namespace
@@ -44,97 +59,135 @@ long double Log1p(long double t) noexcept {
 AsinAcosParts AsinAcosFirstQuadrant(const long double& u, const long double& v,
                                     TInverseAngle angle) noexcept {
     const bool asin = angle == TInverseAngle::kAsin;
-    if (u < kSmall && v < kSmall) {
+    if (!std::isfinite(u) || !std::isfinite(v)) [[unlikely]] {
+        // Only a faulted run computes on infinities and NaNs: the limits, an
+        // infinite im at the angle of z, and NaN for NaN, without the table
+        // kernels, which need finite parts.
+        const long double re = asin ? RealAtan2(u, v) : RealAtan2(v, u);
+        return {angle == TInverseAngle::kPiMinusAcos ? kPi - re : re, u + v};
+    }
+    if (u < kSmall && v < kSmall) [[unlikely]] {
         // asin z = z + z^3/6 + O(z^5), acos z = pi/2 - asin z; the cubic term
         // as a relative correction of each part, so that a tiny part keeps its
         // digits.
         const long double uu = u * u;
         const long double vv = v * v;
-        const long double re = u + u * ((uu - 3 * vv) / 6);
-        return {asin ? re : kHalfPi - re, v + v * ((3 * uu - vv) / 6)};
+        const long double reCorrection = u * ((uu - 3 * vv) / 6);
+        const long double im = v + v * ((3 * uu - vv) / 6);
+        if (asin) return {u + reCorrection, im};
+        // pi/2 -+ asinRe, with pi/2's low part.
+        const long double sign = angle == TInverseAngle::kAcos ? -1.0L : 1.0L;
+        const ExtendedPair sum = TwoSum(kHalfPi, sign * u);
+        return {sum.hi + ((sum.lo + kHalfPiLow) + sign * reCorrection), im};
     }
-    if (u >= kHuge || v >= kHuge) {
+    if (u >= kAsinHuge || v >= kAsinHuge) [[unlikely]] {
         // acos z = -i ln(2z) + O(1/z^2) in the first quadrant.
-        const long double lnModulus = LnModulus(u, v);
-        return {asin ? RealAtan2(u, v) : RealAtan2(v, u), lnModulus + kLn2};
+        const ExtendedPair im = PairSum(LnOfModulusPair(u, v), kLn2Pair);
+        return {Rounded(asin ? ArgumentPair(v, u) : ArgumentPair(u, v), angle), im.hi};
     }
-    // |z + 1| and |z - 1| and their mean A >= 1. u +- 1 is rounded unless u lies
-    // between 1/2 and 2; its rounding error e moves the modulus by about
-    // e (u +- 1) / modulus, which is added back.
+    // r = |z + 1|, s = |z - 1| and their mean A >= 1, from exact squares; u - 1
+    // is 0 or at least 2^-64, so that where it is 0 s is v itself, and
+    // elsewhere an underflowing v^2 does not matter.
     const ExtendedPair uPlus1 = TwoSum(u, 1);
     const ExtendedPair uMinus1 = TwoSum(u, -1);
-    const long double r0 = Hypot(uPlus1.hi, v);
-    const long double r = r0 + uPlus1.lo * (uPlus1.hi / r0);
-    const long double s0 = Hypot(uMinus1.hi, v);
-    const long double s = s0 == 0 ? s0 : s0 + uMinus1.lo * (uMinus1.hi / s0);
-    const long double a = 0.5L * r + 0.5L * s;
-    // The cosine of asinRe, sqrt(A^2 - u^2), from the differences r - (u + 1)
-    // and s -+ (1 - u) written without cancellation; both angles then come from
-    // atan2, which passes on at most half the cosine's relative error (asin of
-    // u / A would magnify it near 1).
-    long double cosine;
-    if (u <= 1)
-        cosine = std::sqrt(0.5L * (a + u) * (v * v / (r + (u + 1)) + (s + (1 - u))));
-    else
-        cosine = v * std::sqrt(0.5L * ((a + u) / (r + (u + 1)) + (a + u) / (s + (u - 1))));
+    const ExtendedPair vSquared = TwoProduct(v, v);
+    const ExtendedPair r = PairSqrt(PairSum(PairProduct(uPlus1, uPlus1), vSquared));
+    const ExtendedPair s =
+        uMinus1.hi == 0 ? Pair(v) : PairSqrt(PairSum(PairProduct(uMinus1, uMinus1), vSquared));
+    const ExtendedPair a = PairScaled(PairSum(r, s), 0.5L);
+    // r - (u + 1) = v^2 / (r + u + 1), without cancellation.
+    const ExtendedPair rPlus = PairSum(r, uPlus1);
+    const ExtendedPair rExcess = PairQuotient(vSquared, rPlus);
+    // The cosine of asinRe, sqrt(A^2 - u^2) = sqrt((A + u)(A - u)), with A - u
+    // from r - (u + 1) and s -+ (1 - u) written without cancellation; both
+    // angles then come from atan2, which passes on at most half the cosine's
+    // relative error (asin of u / A would magnify it near 1).
+    const ExtendedPair aPlusU = PairSum(a, Pair(u));
+    ExtendedPair cosine;
+    if (u <= 1) {
+        const ExtendedPair twiceAMinusU = PairSum(rExcess, PairSum(s, PairNegated(uMinus1)));
+        cosine = PairSqrt(PairScaled(PairProduct(aPlusU, twiceAMinusU), 0.5L));
+    } else {
+        const ExtendedPair sPlus = PairSum(s, uMinus1);
+        const ExtendedPair sum = PairSum(PairQuotient(aPlusU, rPlus), PairQuotient(aPlusU, sPlus));
+        cosine = PairProduct(Pair(v), PairSqrt(PairScaled(sum, 0.5L)));
+    }
     AsinAcosParts parts;
-    parts.re = asin ? RealAtan2(u, cosine) : RealAtan2(cosine, u);
-    if (u < 1 && v < 0x1p-8000L) {
-        // v^2 underflows; A - 1 = v^2 / (2 (1 - u^2)) to first order.
-        parts.im = v / std::sqrt((1 - u) * (1 + u));
-    } else if (a <= 1.5L) {
+    parts.re = Rounded(asin ? Atan2OfPairs(Pair(u), cosine) : Atan2OfPairs(cosine, Pair(u)), angle);
+    if (u < 1 && v < kSquareUnderflows) {
+        // v^2 underflows; A - 1 = v^2 / (2 (1 - u^2)) to first order, and
+        // im = sqrt(2 (A - 1)) to within a relative v^2.
+        const ExtendedPair root = PairSqrt(PairProduct(PairNegated(uMinus1), uPlus1));
+        parts.im = PairQuotient(Pair(v), root).hi;
+    } else if (a.hi <= 1.5L) {
         // ln(A + sqrt(A^2 - 1)) = log1p(A - 1 + sqrt((A - 1)(A + 1))), with A - 1
         // as the sum of r - (u + 1) and s - (1 - u) written without cancellation.
-        const long double am1 = u < 1 ? 0.5L * (v * v / (r + (u + 1)) + v * v / (s + (1 - u)))
-                                      : 0.5L * (v * v / (r + (u + 1)) + (s + (u - 1)));
-        parts.im = Log1p(am1 + std::sqrt(am1 * (a + 1)));
+        const ExtendedPair sExcess =
+            u < 1 ? PairQuotient(vSquared, PairSum(s, PairNegated(uMinus1))) : PairSum(s, uMinus1);
+        const ExtendedPair aMinus1 = PairScaled(PairSum(rExcess, sExcess), 0.5L);
+        const ExtendedPair root = PairSqrt(PairProduct(aMinus1, PairSum(a, kOne)));
+        parts.im = Log1pOfPair(PairSum(aMinus1, root)).hi;
     } else {
-        parts.im = std::log(a + std::sqrt(a * a - 1));
+        const ExtendedPair root =
+            PairSqrt(PairProduct(PairSum(a, PairNegated(kOne)), PairSum(a, kOne)));
+        parts.im = LnOfPair(PairSum(a, root)).hi;
     }
     return parts;
 }
 
-AtanhParts AtanhFirstQuadrant(const long double& x, const long double& y) noexcept {
-    if (x < kTiny && y < kTiny) {
-        // atanh z = z + z^3/3 + ...
-        return {x, 2 * y, 1};
+AtanhAcothParts AtanhAcothFirstQuadrant(const long double& x, const long double& y,
+                                        TInverseTangent which) noexcept {
+    const bool atanh = which == TInverseTangent::kAtanh;
+    if (!std::isfinite(x) || !std::isfinite(y)) [[unlikely]] {
+        // As in AsinAcosFirstQuadrant: the limits 0 and i pi/2 (atanh) or 0
+        // (acoth) at infinity, NaN for NaN (adding a quiet NaN raises no flag).
+        const long double sum = x + y;
+        if (std::isnan(sum)) return {sum, sum};
+        return {0, atanh ? kHalfPi : 0};
     }
-    if (x >= kHuge || y >= kHuge) {
-        // atanh z = 1/z + O(1/z^3) +- i pi/2: the real part x / |z|^2, the angle
-        // that of (2y, -|z|^2), both computed on parts scaled near 1.
+    if (x >= kAtanhHuge || y >= kAtanhHuge) [[unlikely]] {
+        // atanh z = 1/z + i pi/2 and acoth z = 1/z: the real part x / |z|^2 and
+        // the small angle y / |z|^2, from the parts scaled to near 1.
         int exponent;
         std::frexp(x > y ? x : y, &exponent);
         const long double xs = std::scalbn(x, -exponent);
         const long double ys = std::scalbn(y, -exponent);
-        const long double rs = std::hypot(xs, ys);
-        return {std::scalbn(xs / rs / rs, -exponent), std::scalbn(2 * (ys / rs), -exponent), -rs};
+        const ExtendedPair squared = PairSum(TwoProduct(xs, xs), TwoProduct(ys, ys));
+        const long double re = ScaledDown(PairQuotient(Pair(xs), squared), exponent);
+        const long double smallAngle = ScaledDown(PairQuotient(Pair(ys), squared), exponent);
+        return {re, atanh ? kHalfPi + (kHalfPiLow - smallAngle) : smallAngle};
     }
-    // |1 - z|^2 and 1 - |z|^2 as unevaluated pairs of about 128 bits, so that
-    // neither the squares nor their sums cancel digits away.
+    // |1 - z|^2 and 1 - |z|^2 as pairs formed from exact squares, so that
+    // neither cancels digits away.
     const ExtendedPair oneMinusX = TwoSum(1, -x);
     const ExtendedPair xSquared = TwoProduct(x, x);
     const ExtendedPair ySquared = TwoProduct(y, y);
-    const ExtendedPair aSquared = TwoProduct(oneMinusX.hi, oneMinusX.hi);
-    const ExtendedPair dSum = TwoSum(aSquared.hi, ySquared.hi);
-    const long double d = dSum.hi + (dSum.lo + aSquared.lo + ySquared.lo +
-                                     2 * oneMinusX.hi * oneMinusX.lo);  // |1 - z|^2
-    const ExtendedPair first = TwoSum(1, -xSquared.hi);
-    const ExtendedPair second = TwoSum(first.hi, -ySquared.hi);
-    const long double den =
-        second.hi + ((first.lo + second.lo) - (xSquared.lo + ySquared.lo));  // 1 - |z|^2
-    const long double num = 2 * y;
-    long double re;
+    const ExtendedPair d = PairSum(PairProduct(oneMinusX, oneMinusX), ySquared);
+    const ExtendedPair den = PairSum(PairSum(kOne, PairNegated(xSquared)), PairNegated(ySquared));
+    const ExtendedPair num = Pair(2 * y);
+    AtanhAcothParts parts;
     if (x == 0) {
         // On the imaginary axis, where every real arctangent lies, the quotient
         // and its log1p are +0: no call.
-        re = 0;
-    } else if (4 * x <= d * 0x1p32L) {
-        re = 0.25L * Log1p(4 * x / d);
+        parts.re = 0;
+    } else if (x < kSmall && y < kSmall) {
+        // atanh z = z + z^3/3 + O(z^5), the cubic term as a relative correction:
+        // a denormal x comes back unchanged, where a quarter of log1p(4x / d)
+        // would round it twice.
+        parts.re = x + x * ((x * x - 3 * (y * y)) / 3);
+    } else if (4 * x <= d.hi * 0x1p32L) {
+        parts.re = 0.25L * Log1pOfPair(PairQuotient(Pair(4 * x), d)).hi;
     } else {
         // Close to 1 the quotient is huge and |1 - z|^2 may underflow: the
-        // difference of the logarithms of the moduli (hypot does not square),
-        // which no longer cancels.
-        re = 0.5L * (std::log(std::hypot(1 + x, y)) - std::log(std::hypot(oneMinusX.hi, y)));
+        // difference of the logarithms of the moduli, which no longer cancels.
+        // 1 - x is exact there; 1 + x is a pair, whose low part moves the
+        // logarithm by lo (1 + x) / |1 + z|^2.
+        const ExtendedPair onePlusX = TwoSum(1, x);
+        const long double shift = onePlusX.lo * onePlusX.hi / (onePlusX.hi * onePlusX.hi + y * y);
+        const ExtendedPair lnPlus = PairSum(LnOfModulusPair(onePlusX.hi, y), Pair(shift));
+        const ExtendedPair lnMinus = LnOfModulusPair(oneMinusX.hi, y);
+        parts.re = 0.5L * PairSum(lnPlus, PairNegated(lnMinus)).hi;
     }
-    return {re, num, den};
+    parts.im = 0.5L * (atanh ? Atan2OfPairs(num, den) : Atan2OfPairs(num, PairNegated(den))).hi;
+    return parts;
 }

@@ -4,14 +4,12 @@
 // them) and around the branch points +-1 and +-i. For every argument whose true
 // value is finite and within the extended range, the result must not fault, must
 // lie within 4 ulps of the true value normwise, and must show the same 15-digit
-// texts for both parts (parts below 1e-18 of the modulus aside). Where the true
-// value lies beyond the extended range, the operation must fault.
+// texts for both parts (parts below 1e-18 of the modulus aside); functions with
+// a bound per part must keep each part within it. Where the true value lies
+// beyond the extended range, the operation must fault.
 //
-// The references take this calculator's branches: the inverse functions follow
-// the calculator's compositions exactly (multiplications by i and -i carried out
-// with the same signed-zero arithmetic), and the four inverse hyperbolic cores
-// are the principal values of libquadmath, moved to the composition's side on
-// the cuts and to its root where the composition takes the other one.
+// The references take this calculator's branches: the inverse functions'
+// (InverseReferences.h) follow the calculator's compositions exactly.
 //
 // This file uses GCC's __float128 and complex types, so it is compiled without
 // -Wpedantic (tests/complex/CMakeLists.txt).
@@ -30,6 +28,7 @@
 #include "complex/SharedValues.h"
 #include "complex/TComplex.h"
 
+#include "InverseReferences.h"
 #include "QuadReference.h"
 
 namespace {
@@ -39,13 +38,16 @@ Quad Im(QuadComplex z) { return __imag__ z; }
 
 QuadComplex FromExtended(const TComplex& z) { return Make(z.Re, z.Im); }
 
+// No bound on the error per part beyond the normwise 4 ulps.
+constexpr double kNoPartBound = 4;
+
 struct Function {
     const char* name;
     void (*apply)(TComplex& z);
     QuadComplex (*reference)(QuadComplex z);
-    // The largest error of a part allowed, in units of 2^-64 of the true
-    // modulus: 1 holds every correctly rounded part.
-    double perPartBound;
+    // The largest error allowed in either part, in units of 2^-64 of the true
+    // modulus: 1 holds each part to its correctly rounded value or next to it.
+    double maxPartUlps = kNoPartBound;
 };
 
 void PrintTo(const Function& function, std::ostream* out) { *out << function.name; }
@@ -77,71 +79,6 @@ QuadComplex PowerIReference(QuadComplex z) { return cpowq(z, Make(0, 1)); }
 
 void Absolute(TComplex& z) { z.SetValue(z.Absolute(), 0); }
 QuadComplex AbsoluteReference(QuadComplex z) { return Make(cabsq(z), 0); }
-
-// Multiplication by i and by -i as TComplex::Multiply carries it out: every
-// product and sum exact, the zero signs those sums give included.
-QuadComplex TimesI(QuadComplex z) { return Make(Re(z) * 0 - Im(z) * 1, Re(z) * 1 + Im(z) * 0); }
-QuadComplex TimesMinusI(QuadComplex z) {
-    return Make(Re(z) * 0 - Im(z) * -1, Re(z) * -1 + Im(z) * 0);
-}
-
-// ln(z + sqrt(z^2 + 1)) with the principal square root is the principal value
-// except on the imaginary axis beyond +-i: there z^2 + 1 has the imaginary part
-// +0 for either zero sign of the real part (-0 + 0 is +0), so the root lies
-// above the cut and the real part takes the sign of the imaginary part.
-QuadComplex ArSinhReference(QuadComplex z) {
-    QuadComplex w = casinhq(z);
-    if (Re(z) == 0 && fabsq(Im(z)) > 1) w = Make(copysignq(Re(w), Im(z)), Im(w));
-    return w;
-}
-
-// ln(z + sqrt(z^2 - 1)) with the principal square root: the principal value
-// where the real part is +0 or positive, its negative where the real part is -0
-// or negative (the root of z^2 - 1 is then minus the principal one's), and on
-// the real axis from -1 down the sum z + sqrt(z^2 - 1) is negative with the
-// imaginary part +0 for either zero sign, so the imaginary part is +pi.
-QuadComplex ArCoshReference(QuadComplex z) {
-    QuadComplex w = cacoshq(z);
-    if (signbitq(Re(z))) w = -w;
-    if (Im(z) == 0 && Re(z) <= -1) w = Make(Re(w), M_PIq);
-    return w;
-}
-
-// ln((1 + z) / (1 - z)) / 2: the principal value off the real axis; on it beyond
-// +-1 the quotient's imaginary part is -0 right of 1 and +0 left of -1 whatever
-// the zero sign of z, so the imaginary part is -pi/2 and +pi/2.
-QuadComplex ArTanhReference(QuadComplex z) {
-    QuadComplex w = catanhq(z);
-    if (Im(z) == 0 && fabsq(Re(z)) > 1) w = Make(Re(w), Re(z) > 0 ? -M_PI_2q : M_PI_2q);
-    return w;
-}
-
-// ln((z + 1) / (z - 1)) / 2 from its real and imaginary parts,
-// ln(|z + 1|^2 / |z - 1|^2) / 4 and atan2(-2y, x^2 + y^2 - 1) / 2; on the real
-// axis between -1 and 1 the zero sign of z picks -pi/2 (for +0) or +pi/2 (for
-// -0), as atan2 does. Huge arguments are scaled by their modulus.
-QuadComplex ArCothReference(QuadComplex z) {
-    const Quad x = Re(z);
-    const Quad y = Im(z);
-    const Quad r = cabsq(z);
-    if (r > 1e2000Q) {
-        const Quad u = x / r;
-        return Make(log1pq(4 * u / r) / 4, atan2q(-2 * (y / r), r) / 2);
-    }
-    const Quad d = (x - 1) * (x - 1) + y * y;
-    const Quad im = atan2q(-2 * y, (x - 1) * (x + 1) + y * y) / 2;
-    // Near -1 the quotient 4x / d comes close to -1, and log1p loses what the
-    // difference of the two logarithms keeps (z + 1 and z - 1 are exact there).
-    if (fabsq(4 * x / d) < 0.5Q) return Make(log1pq(4 * x / d) / 4, im);
-    return Make((logq(cabsq(z + 1)) - logq(cabsq(z - 1))) / 2, im);
-}
-
-// The inverse circular functions are the compositions with their multiplications
-// by i and -i.
-QuadComplex ArcSinReference(QuadComplex z) { return TimesMinusI(ArSinhReference(TimesI(z))); }
-QuadComplex ArcCosReference(QuadComplex z) { return TimesMinusI(ArCoshReference(z)); }
-QuadComplex ArcTanReference(QuadComplex z) { return TimesMinusI(ArTanhReference(TimesI(z))); }
-QuadComplex ArcCotReference(QuadComplex z) { return TimesI(ArCothReference(TimesI(z))); }
 
 #define UNARY(Name) \
     void Name(TComplex& z) { z.Name(); }
@@ -238,10 +175,12 @@ struct Tally {
     // Parts equal to their true value rounded to extended, of 2 per argument.
     int correctlyRoundedParts = 0;
     int beyondFourUlps = 0;
+    int beyondPartBound = 0;
     int wrongDigits = 0;
     int unwarrantedFaults = 0;
     int missingFaults = 0;
     std::string beyondFourUlpsExamples;
+    std::string beyondPartBoundExamples;
     std::string wrongDigitsExamples;
     std::string faultExamples;
 
@@ -291,18 +230,23 @@ Tally Measure(const Function& function, const std::vector<TComplex>& arguments) 
         if (ulps > tally.maxUlps) tally.maxUlps = ulps;
         const Quad partError = fmaxq(fabsq(static_cast<Quad>(value.Re) - trueRe),
                                      fabsq(static_cast<Quad>(value.Im) - trueIm));
-        tally.maxPartUlps = std::max(tally.maxPartUlps, static_cast<double>(partError / allowed));
+        const double partUlps = static_cast<double>(partError / allowed);
+        tally.maxPartUlps = std::max(tally.maxPartUlps, partUlps);
         tally.correctlyRoundedParts += (value.Re == static_cast<long double>(trueRe)) +
                                        (value.Im == static_cast<long double>(trueIm));
         const bool wrongDigits = WrongDigits(value.Re, trueRe, trueModulus) ||
                                  WrongDigits(value.Im, trueIm, trueModulus);
-        char ulpText[32];
-        std::snprintf(ulpText, sizeof ulpText, ", %.3g ulps", ulps);
+        char ulpText[48];
+        std::snprintf(ulpText, sizeof ulpText, ", %.3g ulps (%.3g per part)", ulps, partUlps);
         const std::string outcome =
             where + "got " + Describe(value) + ", true " + Describe(truth) + ulpText;
         if (ulps > 4) {
             ++tally.beyondFourUlps;
             Tally::Note(tally.beyondFourUlpsExamples, outcome);
+        }
+        if (partUlps > function.maxPartUlps) {
+            ++tally.beyondPartBound;
+            Tally::Note(tally.beyondPartBoundExamples, outcome);
         }
         if (wrongDigits) {
             ++tally.wrongDigits;
@@ -318,22 +262,22 @@ const Function kFunctions[] = {
     {"Reciprocal", Reciprocal, ReciprocalReference, 1},
     {"NaturalLog", NaturalLog, NaturalLogReference, 1},
     {"SquareRoot", SquareRoot, SquareRootReference, 1},
-    {"Sin", Sin, SinReference, 4},
-    {"Cos", Cos, CosReference, 4},
-    {"Tan", Tan, TanReference, 4},
-    {"Cot", Cot, CotReference, 4},
-    {"Sinh", Sinh, SinhReference, 4},
-    {"Cosh", Cosh, CoshReference, 4},
-    {"Tanh", Tanh, TanhReference, 4},
-    {"Coth", Coth, CothReference, 4},
-    {"ArSinh", ArSinh, ArSinhReference, 4},
-    {"ArcSin", ArcSin, ArcSinReference, 4},
-    {"ArCosh", ArCosh, ArCoshReference, 4},
-    {"ArcCos", ArcCos, ArcCosReference, 4},
-    {"ArTanh", ArTanh, ArTanhReference, 4},
-    {"ArcTan", ArcTan, ArcTanReference, 4},
-    {"ArCoth", ArCoth, ArCothReference, 4},
-    {"ArcCot", ArcCot, ArcCotReference, 4},
+    {"Sin", Sin, SinReference},
+    {"Cos", Cos, CosReference},
+    {"Tan", Tan, TanReference},
+    {"Cot", Cot, CotReference},
+    {"Sinh", Sinh, SinhReference},
+    {"Cosh", Cosh, CoshReference},
+    {"Tanh", Tanh, TanhReference},
+    {"Coth", Coth, CothReference},
+    {"ArSinh", ArSinh, ArSinhReference, 1},
+    {"ArcSin", ArcSin, ArcSinReference, 1},
+    {"ArCosh", ArCosh, ArCoshReference, 1},
+    {"ArcCos", ArcCos, ArcCosReference, 1},
+    {"ArTanh", ArTanh, ArTanhReference, 1},
+    {"ArcTan", ArcTan, ArcTanReference, 1},
+    {"ArCoth", ArCoth, ArCothReference, 1},
+    {"ArcCot", ArcCot, ArcCotReference, 1},
     {"PowerThird", PowerThird, PowerThirdReference, 1},
     {"PowerI", PowerI, PowerIReference, 1},
 };
@@ -356,7 +300,7 @@ TEST_P(AccuracyTest, WithinFourUlpsWithRightDigitsAndNoUnwarrantedFault) {
             100.0 * tally.correctlyRoundedParts / (2.0 * std::max(tally.arguments, 1)),
             tally.beyondFourUlps, tally.wrongDigits, tally.unwarrantedFaults, tally.missingFaults);
     EXPECT_EQ(tally.beyondFourUlps, 0) << tally.beyondFourUlpsExamples;
-    EXPECT_LE(tally.maxPartUlps, GetParam().perPartBound);
+    EXPECT_EQ(tally.beyondPartBound, 0) << tally.beyondPartBoundExamples;
     EXPECT_EQ(tally.wrongDigits, 0) << tally.wrongDigitsExamples;
     EXPECT_EQ(tally.unwarrantedFaults + tally.missingFaults, 0) << tally.faultExamples;
 }
