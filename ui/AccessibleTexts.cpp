@@ -22,6 +22,9 @@ constexpr TAccessibleText kTexts[] = {
     {"Form1", "Label11", "Imaginary part", "The imaginary part of the result"},
     {"Form1", "Label12", "Absolute value", "The absolute value r of the result"},
     {"Form1", "Label13", "Argument", "The argument phi of the result, in radians and in degrees"},
+    {"Form1", "RectLine1", "Rectangular form",
+     "The result as a + bi, which pastes back into the expression field"},
+    {"Form1", "PhasorLine1", "Phasor", "The result as its modulus and angle in degrees"},
     {"Form1", "Label14", "", "The message of the last evaluation"},
     {"Form1", "Label15", "",
      "Where the expression went wrong and what to do about it, or on which side of a branch "

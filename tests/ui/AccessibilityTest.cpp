@@ -108,8 +108,8 @@ private slots:
         QVERIFY(!AccessibleText(widget, QAccessible::Description).isEmpty());
     }
 
-    // After Enter the four lines carry their values in their names, the result
-    // box describes all four, and the box is announced; a failure announces the
+    // After Enter the six lines carry their values in their names, the result
+    // box describes all six, and the box is announced; a failure announces the
     // message line with the hint.
     void resultsAndFailuresAreAnnounced() {
         auto* edit = uitest::Child<QLineEdit>(Form1, "Edit1");
@@ -120,11 +120,15 @@ private slots:
         seenEvents.clear();
         QTest::keyClick(edit, Qt::Key_Return);
         const QStringList lines{
-            "Real part -7.61923172032141", "Imaginary part -6.548120040911",
+            "Real part -7.61923172032141",
+            "Imaginary part -6.548120040911",
             "Absolute value 10.0464206600228",
-            QString::fromUtf8("Argument -2.43165515805077 = -139.323577787526\u00B0")};
-        const char* names[] = {"Label10", "Label11", "Label12", "Label13"};
-        for (int line = 0; line < 4; ++line)
+            QString::fromUtf8("Argument -2.43165515805077 = -139.323577787526\u00B0"),
+            "Rectangular form -7.61923172032141 - 6.548120040911i",
+            QString::fromUtf8("Phasor 10.0464206600228\u2220-139.323577787526\u00B0")};
+        const char* names[] = {"Label10", "Label11",   "Label12",
+                               "Label13", "RectLine1", "PhasorLine1"};
+        for (int line = 0; line < 6; ++line)
             QCOMPARE(AccessibleText(uitest::Child<QWidget>(Form1, names[line]), QAccessible::Name),
                      lines[line]);
         QCOMPARE(AccessibleText(box, QAccessible::Description), lines.join(QStringLiteral(", ")));
