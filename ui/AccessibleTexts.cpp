@@ -32,6 +32,7 @@ constexpr TAccessibleText kTexts[] = {
     {"Form1", "GroupBox2", "Values", "Every value of the multivalued result"},
     {"Form1", "ListBox1", "Values",
      "Every value of the multivalued result, the principal value first, each labelled by k"},
+    {"Form1", "StatusBar1", "", "Passing notices, such as what was copied"},
     {"Form2", "SpeedButton1", "Stay on top", "Keeps the help window above the other windows"},
     {"Form2", "SpeedButton2", "Hide this window", "Hides the help window"},
     {"Form2", "TreeView1", "Help topics", "Enter or a click shows the topic"},
@@ -106,4 +107,9 @@ void AnnounceResult(QWidget* box, std::initializer_list<const QWidget*> lines) {
 void AnnounceFailure(QWidget* message, const QString& hint) {
     message->setAccessibleDescription(hint);
     Alert(message);
+}
+
+void AnnounceNotice(QWidget* line, const QString& notice) {
+    line->setAccessibleName(notice);
+    Alert(line);
 }

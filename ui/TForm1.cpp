@@ -336,6 +336,10 @@ void TForm1::CreateMenu() {
     // The status bar shows the "copied" notice; made now so that the window
     // does not grow at the first copy.
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    // A notice announced by name (AnnounceNotice) is not read out again once gone.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty()) statusBar()->setAccessibleName(QString());
+    });
 
     QMenu* View1 = MainMenu1->addMenu(QStringLiteral("&View"));
     View1->setObjectName(QStringLiteral("View1"));

@@ -111,8 +111,8 @@ public:
 
     // The result on show in a copy format, the angle as U+2220; empty without
     // a result. CopyResultAs puts it on the clipboard and says so in the status
-    // bar (TForm1Copy.cpp); Ctrl+C in the field without a selection copies
-    // "a + bi".
+    // bar, also to screen readers (TForm1Copy.cpp); Ctrl+C in the field without
+    // a selection copies "a + bi".
     QString ResultCopyText(TCopyFormat format) const;
     void CopyResultAs(TCopyFormat format);
 

@@ -1,7 +1,7 @@
 // The result's copy formats in the main window: the result box's "a + bi" and
 // "r∠φ°" lines, the "Copy as" menu (Edit menu and the result box's context
 // menu), Ctrl+C in the expression field without a selection, and the "copied"
-// notice in the status bar.
+// notice in the status bar, which screen readers hear too.
 
 #include <QAction>
 #include <QClipboard>
@@ -56,7 +56,10 @@ void TForm1::CopyResultAs(TCopyFormat format) {
     if (GroupBox1->isHidden() || !display_.hasResult) return;
     const QString text = ResultCopyText(format);
     QGuiApplication::clipboard()->setText(text);
-    statusBar()->showMessage(QStringLiteral("Copied: ") + text, kCopiedNoticeMs);
+    const QString notice = QStringLiteral("Copied: ") + text;
+    statusBar()->showMessage(notice, kCopiedNoticeMs);
+    // The keyboard stays where it was, so the notice is announced instead.
+    AnnounceNotice(statusBar(), notice);
 }
 
 QString TForm1::RectEqualsText() const {

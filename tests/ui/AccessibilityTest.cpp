@@ -1,15 +1,18 @@
 // What screen readers get, through Qt's accessibility interfaces on the
 // offscreen platform (the AT-SPI bridge itself needs a session bus, which CI
 // has not): a name and a description for every control of the four
-// windows, the result lines named with their values, and an alert after each
-// evaluation on the result box or the message line.
+// windows, the result lines named with their values, an alert after each
+// evaluation on the result box or the message line, and one for the "copied"
+// notice on the status bar.
 
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAction>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <QWidget>
 #include <vector>
@@ -144,6 +147,38 @@ private slots:
                     .startsWith(QStringLiteral("division by zero")));
         QVERIFY(Alerted(message));
         QVERIFY(!Alerted(box));
+    }
+
+    // A copy is announced on the status bar, named with the notice, whichever
+    // way it was made; nothing is announced while there is nothing to copy.
+    void copiedNoticeIsAnnounced() {
+        auto* edit = uitest::Child<QLineEdit>(Form1, "Edit1");
+        auto* bar = uitest::Child<QStatusBar>(Form1, "StatusBar1");
+        Form1->show();
+        edit->setText(QStringLiteral("3-4i"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        seenEvents.clear();
+        uitest::Child<QAction>(Form1, "CopyPhasor1")->trigger();
+        QVERIFY(Alerted(bar));
+        QCOMPARE(AccessibleText(bar, QAccessible::Name),
+                 QString::fromUtf8("Copied: 5\u2220-53.130102354156\u00B0"));
+        QVERIFY(!AccessibleText(bar, QAccessible::Description).isEmpty());
+
+        edit->deselect();
+        seenEvents.clear();
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(Alerted(bar));
+        QCOMPARE(AccessibleText(bar, QAccessible::Name), QStringLiteral("Copied: 3 - 4i"));
+
+        // Gone from the bar, the notice is no longer its name.
+        bar->clearMessage();
+        QCOMPARE(AccessibleText(bar, QAccessible::Name), QString());
+
+        edit->setText(QStringLiteral("3-"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        seenEvents.clear();
+        uitest::Child<QAction>(Form1, "CopyRect1")->trigger();
+        QVERIFY(!Alerted(bar));
     }
 };
 
