@@ -22,6 +22,9 @@ constexpr TAccessibleText kTexts[] = {
     {"Form1", "Label11", "Imaginary part", "The imaginary part of the result"},
     {"Form1", "Label12", "Absolute value", "The absolute value r of the result"},
     {"Form1", "Label13", "Argument", "The argument phi of the result, in radians and in degrees"},
+    {"Form1", "RectLine1", "Rectangular form",
+     "The result as a + bi, which pastes back into the expression field"},
+    {"Form1", "PhasorLine1", "Phasor", "The result as its modulus and angle in degrees"},
     {"Form1", "Label14", "", "The message of the last evaluation"},
     {"Form1", "Label15", "",
      "Where the expression went wrong and what to do about it, or on which side of a branch "
@@ -29,6 +32,7 @@ constexpr TAccessibleText kTexts[] = {
     {"Form1", "GroupBox2", "Values", "Every value of the multivalued result"},
     {"Form1", "ListBox1", "Values",
      "Every value of the multivalued result, the principal value first, each labelled by k"},
+    {"Form1", "StatusBar1", "", "Passing notices, such as what was copied"},
     {"Form2", "SpeedButton1", "Stay on top", "Keeps the help window above the other windows"},
     {"Form2", "SpeedButton2", "Hide this window", "Hides the help window"},
     {"Form2", "TreeView1", "Help topics", "Enter or a click shows the topic"},
@@ -103,4 +107,9 @@ void AnnounceResult(QWidget* box, std::initializer_list<const QWidget*> lines) {
 void AnnounceFailure(QWidget* message, const QString& hint) {
     message->setAccessibleDescription(hint);
     Alert(message);
+}
+
+void AnnounceNotice(QWidget* line, const QString& notice) {
+    line->setAccessibleName(notice);
+    Alert(line);
 }

@@ -27,3 +27,8 @@ void AnnounceResult(QWidget* box, std::initializer_list<const QWidget*> lines);
 // A failure: the message line's accessible description becomes the hint, and
 // screen readers are alerted to the message line (its name is its text).
 void AnnounceFailure(QWidget* message, const QString& hint);
+
+// A passing notice, such as "Copied: 3 + 4i" in the status bar: the line's
+// accessible name becomes the notice and screen readers are alerted to it, as
+// to a failure's message line, without moving the focus.
+void AnnounceNotice(QWidget* line, const QString& notice);

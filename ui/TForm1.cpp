@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "complex/TComplex.h"
+#include "component/DisplayOptions.h"
 #include "component/ResultDisplay.h"
 #include "component/TFreeOstrelin.h"
 #include "parser/ProcessState.h"
@@ -49,25 +50,31 @@
 
 namespace {
 
-// The client area is at least 509 x 215; it grows wider when the value font
-// needs more room for the widest argument line (ClientWidth).
+// The client area is at least 509 x 263; it grows wider when the value font
+// needs more room for the widest value line at the digits in force (ClientWidth).
 constexpr int kMinClientWidth = 509;
-constexpr int kClientHeight = 215;
 constexpr int kMargin = 16;       // left of the field and the box
 constexpr int kRightMargin = 12;  // right of the button and the box
 constexpr int kButtonWidth = 97;
 constexpr int kButtonGap = 23;     // between the field and the button
 constexpr int kValueLeft = 160;    // of the value lines, in the result box
 constexpr int kValueRoom = 10;     // kept free between the values and the box's right edge
+constexpr int kEqualsRight = 150;  // where the "a + bi =" and "r∠ϕ° =" captions end
 constexpr int kFirstLineTop = 24;  // of the result lines, in the result box
 constexpr int kLineSpacing = 24;
-constexpr int kResultLines = 4;
+// Re, Im, r, phi, then the result as "a + bi" and as "r∠φ°".
+constexpr int kResultLines = 6;
+constexpr int kRectLineTop = kFirstLineTop + 4 * kLineSpacing;
+constexpr int kPhasorLineTop = kFirstLineTop + 5 * kLineSpacing;
+constexpr int kBoxTop = 72;
+constexpr int kBoxHeight = kPhasorLineTop + 33;
+constexpr int kClientHeight = kBoxTop + kBoxHeight + 14;
 // The hint line: under the message line, as wide as the result box, down to
 // the bottom of the client area.
 constexpr int kHintLeft = 16;
 constexpr int kHintTop = 96;
 constexpr int kHintWidth = 481;
-constexpr int kHintHeight = 111;
+constexpr int kHintHeight = kClientHeight - 8 - kHintTop;
 
 const QString kCaptionText = QStringLiteral("ZORV Complex Calculator 1999");
 const QString kVersionSeparator = QStringLiteral("   V ");
@@ -92,25 +99,57 @@ QLabel* AddValueLabel(QWidget* parent, const char* name, int top) {
     return label;
 }
 
-// The width of the widest argument line the number format can produce: both
-// values negative with 15 digits and a four-digit exponent, with "." or ",".
-// The other lines hold one such number and are narrower.
-int WidestArgumentLine(const QFont& valueFont) {
+// A number as wide as the number format writes one with `digits` significant
+// digits: negative, with a four-digit exponent.
+QString WidestNumber(QChar separator, int digits) {
+    return QStringLiteral("-8") + separator + QString(digits - 1, u'8') + QStringLiteral("E-4888");
+}
+
+// The width of the widest value line at `digits`, with "." or ",": the argument
+// line and the "a + bi" line hold two such numbers, the phasor line a modulus
+// (never negative) and an angle. Each of the other lines holds one number.
+int WidestValueLine(const QFont& valueFont, int digits) {
     const QFontMetrics metrics(valueFont);
     int widest = 0;
     for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
-        const QString number =
-            QStringLiteral("-8") + separator + QStringLiteral("88888888888888E-4888");
-        widest = std::max(widest, metrics.horizontalAdvance(number + QStringLiteral(" = ") +
-                                                            number + QChar(0xB0)));
+        const QString number = WidestNumber(separator, digits);
+        const QString lines[] = {
+            number + QStringLiteral(" = ") + number + QChar(0xB0),
+            number + QStringLiteral(" - ") + number + QLatin1Char('i'),
+            number + QStringLiteral(" - ") + number + QLatin1Char('j'),
+            number.mid(1) + QChar(0x2220) + number + QChar(0xB0),
+        };
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
     }
     return widest;
 }
 
 // The client width at which every value line fits into the result box.
-int ClientWidth(const QFont& valueFont) {
-    const int boxWidth = kValueLeft + WidestArgumentLine(valueFont) + kValueRoom;
+int ClientWidth(const QFont& valueFont, int digits) {
+    const int boxWidth = kValueLeft + WidestValueLine(valueFont, digits) + kValueRoom;
     return std::max(kMinClientWidth, kMargin + boxWidth + kRightMargin);
+}
+
+// How far a one-line label of `text` must be lifted to stand on the baseline of
+// a plain line of its font: a character from a fallback font with a taller
+// ascent (the phi, the angle sign) makes the line taller and moves its baseline
+// down by the difference.
+int FallbackLift(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1000.0);
+    const int lift = qRound(line.ascent() - QFontMetricsF(font).ascent());
+    layout.endLayout();
+    return std::max(lift, 0);
+}
+
+// A caption that ends at kEqualsRight, on the baseline of its row.
+QLabel* AddEqualsLabel(QWidget* parent, const char* name, const QString& text, int top) {
+    QLabel* label = AddLabel(parent, name, text, 0, top);
+    label->move(kEqualsRight - label->width(), top - FallbackLift(text, label->font()));
+    return label;
 }
 
 bool IsNumberChar(QChar c) {
@@ -168,7 +207,9 @@ TForm1::~TForm1() { FormDestroy(); }
 void TForm1::CreateControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
-    const int clientWidth = ClientWidth(CourierFont(13));
+    // The width for the fewest digits; FitClientWidth follows the digits in force.
+    fittedDigits_ = kFewestDigits;
+    const int clientWidth = ClientWidth(CourierFont(13), fittedDigits_);
     client->setFixedSize(clientWidth, kClientHeight);
     const int buttonLeft = clientWidth - kRightMargin - kButtonWidth;
     setCentralWidget(client);
@@ -195,7 +236,7 @@ void TForm1::CreateControls() {
 
     GroupBox1 = new QGroupBox(QStringLiteral("Result:"), client);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(kMargin, 72, clientWidth - kMargin - kRightMargin, 129);
+    GroupBox1->setGeometry(kMargin, kBoxTop, clientWidth - kMargin - kRightMargin, kBoxHeight);
     GroupBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     GroupBox1->hide();
 
@@ -212,18 +253,13 @@ void TForm1::CreateControls() {
     // The phi comes from a fallback font with a taller ascent, which makes the
     // line taller and would set its baseline below the row's: lifted by the
     // difference, it stands on the baseline of "Argument | Phase:".
-    QTextLayout phiLine(phi->text(), phi->font());
-    phiLine.beginLayout();
-    QTextLine phiText = phiLine.createLine();
-    phiText.setLineWidth(1000.0);
-    const int lift = qRound(phiText.ascent() - QFontMetricsF(phi->font()).ascent());
-    phiLine.endLayout();
-    if (lift > 0) phi->move(phi->x(), phi->y() - lift);
+    phi->move(phi->x(), phi->y() - FallbackLift(phi->text(), phi->font()));
     Label10 = AddValueLabel(GroupBox1, "Label10", 24);
     Label11 = AddValueLabel(GroupBox1, "Label11", 48);
     Label12 = AddValueLabel(GroupBox1, "Label12", 72);
     Label13 = AddValueLabel(GroupBox1, "Label13", 96);
     for (QLabel* line : {Label10, Label11, Label12, Label13}) line->installEventFilter(this);
+    CreatePasteLines();
 
     // The message line stands where the result box stands.
     Label14 = AddLabel(client, "Label14", QString(), 16, 72);
@@ -237,12 +273,50 @@ void TForm1::CreateControls() {
     Label15->hide();
     CreateValuesBox();
 
+    // Tab goes from the button to the two lines that paste back, while they show.
     setTabOrder(Edit1, BitBtn1);
+    setTabOrder(BitBtn1, RectLine1);
+    setTabOrder(RectLine1, PhasorLine1);
     Edit1->setFocus();
 
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(GroupBox1, &QWidget::customContextMenuRequested, this, &TForm1::ShowResultMenu);
+}
+
+void TForm1::CreatePasteLines() {
+    AddLabel(GroupBox1, "Label16", QStringLiteral("Rectangular:"), 16, kRectLineTop);
+    rectEquals_ = AddEqualsLabel(GroupBox1, "Label17", RectEqualsText(), kRectLineTop);
+    AddLabel(GroupBox1, "Label18", QStringLiteral("Phasor:"), 16, kPhasorLineTop);
+    const QString phasorEquals =
+        QStringLiteral("r") + QChar(0x2220) + QChar(0x03D5) + QChar(0xB0) + QStringLiteral(" =");
+    AddEqualsLabel(GroupBox1, "Label19", phasorEquals, kPhasorLineTop);
+    RectLine1 = AddValueLabel(GroupBox1, "RectLine1", kRectLineTop);
+    PhasorLine1 = AddValueLabel(GroupBox1, "PhasorLine1", kPhasorLineTop);
+    // The angle sign comes from a fallback font, as the phi does.
+    PhasorLine1->move(kValueLeft,
+                      kPhasorLineTop - FallbackLift(QString(QChar(0x2220)), PhasorLine1->font()));
+    // Selectable from the keyboard as well; a label takes the focus only by click
+    // for that, so Tab is allowed explicitly.
+    for (QLabel* line : {RectLine1, PhasorLine1}) {
+        line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        line->setFocusPolicy(Qt::StrongFocus);
+        line->installEventFilter(this);
+    }
+}
+
+void TForm1::FitClientWidth() {
+    if (DisplayOptions.digits == fittedDigits_) return;
+    fittedDigits_ = DisplayOptions.digits;
+    QWidget* client = centralWidget();
+    const int clientWidth = ClientWidth(Label10->font(), fittedDigits_);
+    client->setFixedSize(clientWidth, client->height());
+    const int buttonLeft = clientWidth - kRightMargin - kButtonWidth;
+    Edit1->resize(buttonLeft - kButtonGap - kMargin, Edit1->height());
+    BitBtn1->move(buttonLeft, BitBtn1->y());
+    GroupBox1->resize(clientWidth - kMargin - kRightMargin, GroupBox1->height());
+    // The window's fixed size follows at once, not at the next layout pass.
+    layout()->activate();
 }
 
 void TForm1::CreateMenu() {
@@ -262,6 +336,10 @@ void TForm1::CreateMenu() {
     // The status bar shows the "copied" notice; made now so that the window
     // does not grow at the first copy.
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    // A notice announced by name (AnnounceNotice) is not read out again once gone.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty()) statusBar()->setAccessibleName(QString());
+    });
 
     QMenu* View1 = MainMenu1->addMenu(QStringLiteral("&View"));
     View1->setObjectName(QStringLiteral("View1"));
@@ -341,6 +419,8 @@ void TForm1::BitBtn1Click() {
     EvaluateForDisplay(*Parser, ToEngineText(evaluatedText_), display_);
     const TResultDisplay& display = display_;
     if (display.hasResult) {
+        // Wider at more digits, before the lines take their texts.
+        FitClientWidth();
         ResultValue->CopyFrom(display.value);
         shownValues_ = {FromEngineText(display.re), FromEngineText(display.im),
                         FromEngineText(display.modulus), FromEngineText(display.argumentRad),
@@ -354,11 +434,13 @@ void TForm1::BitBtn1Click() {
         SetAccessibleValue(Label11, shownValues_[1]);
         SetAccessibleValue(Label12, shownValues_[2]);
         SetAccessibleValue(Label13, Label13->text());
+        ShowPasteLines();
     }
     ShowNoteAndValues();
     GroupBox1->setVisible(display.hasResult);
     // Announced once visible: events of hidden widgets do not reach screen readers.
-    if (display.hasResult) AnnounceResult(GroupBox1, {Label10, Label11, Label12, Label13});
+    if (display.hasResult)
+        AnnounceResult(GroupBox1, {Label10, Label11, Label12, Label13, RectLine1, PhasorLine1});
     SetValueText(Label14, FromEngineText(display.message));
     Label14->show();
     if (!display.hasResult) ShowWhereItFailed();
@@ -469,7 +551,8 @@ void TForm1::Quit1Click() { close(); }
 
 QString TForm1::ResultLineAt(const QPoint& pos) const {
     // Each line owns a band of kLineSpacing pixels around its text.
-    const QLabel* const lines[kResultLines] = {Label10, Label11, Label12, Label13};
+    const QLabel* const lines[kResultLines] = {Label10, Label11,   Label12,
+                                               Label13, RectLine1, PhasorLine1};
     for (int line = 0; line < kResultLines; ++line) {
         const int top = kFirstLineTop + line * kLineSpacing - 4;
         if (pos.y() >= top && pos.y() < top + kLineSpacing) return lines[line]->text();
@@ -524,8 +607,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (StepHistory(key) || CopyWithoutSelection(event)) return true;
         Edit1KeyDown(key, static_cast<QKeyEvent*>(event)->modifiers());
     }
+    if (watched == RectLine1 || watched == PhasorLine1) SelectWholeLineOnTab(watched, event);
     if (event->type() == QEvent::MouseButtonDblClick &&
-        (watched == Label10 || watched == Label11 || watched == Label12 || watched == Label13)) {
+        (watched == Label10 || watched == Label11 || watched == Label12 || watched == Label13 ||
+         watched == RectLine1 || watched == PhasorLine1)) {
         const auto* click = static_cast<QMouseEvent*>(event);
         if (click->button() == Qt::LeftButton) {
             // The label's own word selection stops at "." "," and "-".

@@ -27,9 +27,10 @@ class TFreeOstrelin;
 class TSettingsStore;
 
 // The main window: an expression field, the OK button, the result box with the
-// four value lines, the message line under it and the menu bar. It owns the one
-// parser component, a copy of the last result and the access to the saved
-// setting, from FormCreate to FormDestroy. Controls carry their names as
+// four value lines and the result as "a + bi" and as "r∠φ°" (lines that can be
+// selected and pasted back), the message line under it and the menu bar. It
+// owns the one parser component, a copy of the last result and the access to
+// the saved setting, from FormCreate to FormDestroy. Controls carry their names as
 // objectName ("Edit1", "BitBtn1", "Label10", ...).
 //
 // Closing the window ends the application's event loop, as Quit does.
@@ -83,7 +84,8 @@ public:
     const TFreeOstrelin& Component() const { return *Parser; }
 
     // The text of the result line at pos (GroupBox1 coordinates): the value
-    // shown there; empty when pos is on no line.
+    // shown there, the "a + bi" and phasor lines included; empty when pos is on
+    // no line.
     QString ResultLineAt(const QPoint& pos) const;
     // The five values exactly as shown, joined by tabs: Re, Im, r, phi in
     // radians, phi in degrees with its degree sign.
@@ -109,7 +111,8 @@ public:
 
     // The result on show in a copy format, the angle as U+2220; empty without
     // a result. CopyResultAs puts it on the clipboard and says so in the status
-    // bar (TForm1Copy.cpp); Ctrl+C in the field without a selection copies "a + bi".
+    // bar, also to screen readers (TForm1Copy.cpp); Ctrl+C in the field without
+    // a selection copies "a + bi".
     QString ResultCopyText(TCopyFormat format) const;
     void CopyResultAs(TCopyFormat format);
 
@@ -147,6 +150,17 @@ private:
     void ShowNoteAndValues();
     void HideNoteAndValues();
     void FitClientHeight(int height);
+    // The result box's "a + bi" and "r∠φ°" lines (RectLine1, PhasorLine1): made
+    // by CreateControls, filled with each result in the notation, digits, unit
+    // letter and decimal symbol in force (TForm1Copy.cpp). Tab into a line
+    // selects it whole, so that Ctrl+C then copies it.
+    void CreatePasteLines();
+    void ShowPasteLines();
+    QString RectEqualsText() const;
+    void SelectWholeLineOnTab(QObject* watched, QEvent* event);
+    // Widens the window so that the value lines fit at the digits in force;
+    // nothing when they did not change since the last call.
+    void FitClientWidth();
     // The "Copy as" submenu of menu, one action per copy format.
     QMenu* AddCopyAsMenu(QMenu* menu);
     // A key press in the field: Ctrl+C without a selection copies the result.
@@ -164,6 +178,10 @@ private:
     QLabel* Label13 = nullptr;
     QLabel* Label14 = nullptr;
     QLabel* Label15 = nullptr;
+    QLabel* RectLine1 = nullptr;
+    QLabel* PhasorLine1 = nullptr;
+    QLabel* rectEquals_ = nullptr;  // "a + bi =", with the unit letter in force
+    int fittedDigits_ = 0;          // the digits the client width was made for
     QGroupBox* GroupBox2 = nullptr;
     QListWidget* ListBox1 = nullptr;
     // Where the hint line stands for a failure, and the client height without

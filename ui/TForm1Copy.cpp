@@ -1,18 +1,22 @@
-// The result's copy formats in the main window: the "Copy as" menu (Edit menu
-// and the result box's context menu), Ctrl+C in the expression field without a
-// selection, and the "copied" notice in the status bar.
+// The result's copy formats in the main window: the result box's "a + bi" and
+// "r∠φ°" lines, the "Copy as" menu (Edit menu and the result box's context
+// menu), Ctrl+C in the expression field without a selection, and the "copied"
+// notice in the status bar, which screen readers hear too.
 
 #include <QAction>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
 
 #include "parser/CodeArray.h"
 #include "parser/ProcessState.h"
+#include "ui/AccessibleTexts.h"
 #include "ui/EngineText.h"
 #include "ui/TForm1.h"
 
@@ -52,7 +56,39 @@ void TForm1::CopyResultAs(TCopyFormat format) {
     if (GroupBox1->isHidden() || !display_.hasResult) return;
     const QString text = ResultCopyText(format);
     QGuiApplication::clipboard()->setText(text);
-    statusBar()->showMessage(QStringLiteral("Copied: ") + text, kCopiedNoticeMs);
+    const QString notice = QStringLiteral("Copied: ") + text;
+    statusBar()->showMessage(notice, kCopiedNoticeMs);
+    // The keyboard stays where it was, so the notice is announced instead.
+    AnnounceNotice(statusBar(), notice);
+}
+
+QString TForm1::RectEqualsText() const {
+    return QStringLiteral("a + b") + QLatin1Char(ImagUnitChar) + QStringLiteral(" =");
+}
+
+void TForm1::ShowPasteLines() {
+    // The same texts as "Copy as": what is selected here pastes back as a copy does.
+    const QString lines[] = {ResultCopyText(TCopyFormat::Rect),
+                             ResultCopyText(TCopyFormat::Phasor)};
+    QLabel* const labels[] = {RectLine1, PhasorLine1};
+    for (int k = 0; k < 2; ++k) {
+        labels[k]->setText(lines[k]);
+        labels[k]->adjustSize();
+        SetAccessibleValue(labels[k], lines[k]);
+    }
+    // "a + bi =" or "a + bj =", still ending where it ended.
+    const int right = rectEquals_->geometry().right();
+    rectEquals_->setText(RectEqualsText());
+    rectEquals_->adjustSize();
+    rectEquals_->move(right + 1 - rectEquals_->width(), rectEquals_->y());
+}
+
+void TForm1::SelectWholeLineOnTab(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusIn) return;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return;
+    auto* line = static_cast<QLabel*>(watched);
+    line->setSelection(0, static_cast<int>(line->text().size()));
 }
 
 QMenu* TForm1::AddCopyAsMenu(QMenu* menu) {

@@ -1,15 +1,18 @@
 // What screen readers get, through Qt's accessibility interfaces on the
 // offscreen platform (the AT-SPI bridge itself needs a session bus, which CI
 // has not): a name and a description for every control of the four
-// windows, the result lines named with their values, and an alert after each
-// evaluation on the result box or the message line.
+// windows, the result lines named with their values, an alert after each
+// evaluation on the result box or the message line, and one for the "copied"
+// notice on the status bar.
 
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAction>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <QWidget>
 #include <vector>
@@ -108,8 +111,8 @@ private slots:
         QVERIFY(!AccessibleText(widget, QAccessible::Description).isEmpty());
     }
 
-    // After Enter the four lines carry their values in their names, the result
-    // box describes all four, and the box is announced; a failure announces the
+    // After Enter the six lines carry their values in their names, the result
+    // box describes all six, and the box is announced; a failure announces the
     // message line with the hint.
     void resultsAndFailuresAreAnnounced() {
         auto* edit = uitest::Child<QLineEdit>(Form1, "Edit1");
@@ -120,11 +123,15 @@ private slots:
         seenEvents.clear();
         QTest::keyClick(edit, Qt::Key_Return);
         const QStringList lines{
-            "Real part -7.61923172032141", "Imaginary part -6.548120040911",
+            "Real part -7.61923172032141",
+            "Imaginary part -6.548120040911",
             "Absolute value 10.0464206600228",
-            QString::fromUtf8("Argument -2.43165515805077 = -139.323577787526\u00B0")};
-        const char* names[] = {"Label10", "Label11", "Label12", "Label13"};
-        for (int line = 0; line < 4; ++line)
+            QString::fromUtf8("Argument -2.43165515805077 = -139.323577787526\u00B0"),
+            "Rectangular form -7.61923172032141 - 6.548120040911i",
+            QString::fromUtf8("Phasor 10.0464206600228\u2220-139.323577787526\u00B0")};
+        const char* names[] = {"Label10", "Label11",   "Label12",
+                               "Label13", "RectLine1", "PhasorLine1"};
+        for (int line = 0; line < 6; ++line)
             QCOMPARE(AccessibleText(uitest::Child<QWidget>(Form1, names[line]), QAccessible::Name),
                      lines[line]);
         QCOMPARE(AccessibleText(box, QAccessible::Description), lines.join(QStringLiteral(", ")));
@@ -140,6 +147,38 @@ private slots:
                     .startsWith(QStringLiteral("division by zero")));
         QVERIFY(Alerted(message));
         QVERIFY(!Alerted(box));
+    }
+
+    // A copy is announced on the status bar, named with the notice, whichever
+    // way it was made; nothing is announced while there is nothing to copy.
+    void copiedNoticeIsAnnounced() {
+        auto* edit = uitest::Child<QLineEdit>(Form1, "Edit1");
+        auto* bar = uitest::Child<QStatusBar>(Form1, "StatusBar1");
+        Form1->show();
+        edit->setText(QStringLiteral("3-4i"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        seenEvents.clear();
+        uitest::Child<QAction>(Form1, "CopyPhasor1")->trigger();
+        QVERIFY(Alerted(bar));
+        QCOMPARE(AccessibleText(bar, QAccessible::Name),
+                 QString::fromUtf8("Copied: 5\u2220-53.130102354156\u00B0"));
+        QVERIFY(!AccessibleText(bar, QAccessible::Description).isEmpty());
+
+        edit->deselect();
+        seenEvents.clear();
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(Alerted(bar));
+        QCOMPARE(AccessibleText(bar, QAccessible::Name), QStringLiteral("Copied: 3 - 4i"));
+
+        // Gone from the bar, the notice is no longer its name.
+        bar->clearMessage();
+        QCOMPARE(AccessibleText(bar, QAccessible::Name), QString());
+
+        edit->setText(QStringLiteral("3-"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        seenEvents.clear();
+        uitest::Child<QAction>(Form1, "CopyRect1")->trigger();
+        QVERIFY(!Alerted(bar));
     }
 };
 

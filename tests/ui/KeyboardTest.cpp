@@ -122,6 +122,44 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     }
 
+    // Tab goes on from the OK button to the "a + bi" line and the phasor line,
+    // each selected whole, so that Ctrl+C copies it; Shift+Tab goes back.
+    // Without a result the lines are out of the way.
+    void tabSelectsTheLinesThatPasteBack() {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* edit = Child<QLineEdit>(&form, "Edit1");
+        auto* rect = Child<QLabel>(&form, "RectLine1");
+        auto* phasor = Child<QLabel>(&form, "PhasorLine1");
+        edit->setText(QStringLiteral("3-4i"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        edit->setFocus(Qt::OtherFocusReason);
+        const std::pair<QLabel*, QString> stops[] = {
+            {rect, QStringLiteral("3 - 4i")},
+            {phasor, QStringLiteral("5\u2220-53.130102354156\u00B0")}};
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Child<QPushButton>(&form, "BitBtn1"));
+        for (const auto& [line, text] : stops) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), line);
+            QCOMPARE(line->selectedText(), text);
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), text);
+        }
+        QTest::keyClick(phasor, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), rect);
+        QCOMPARE(rect->selectedText(), stops[0].second);
+
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->setText(QStringLiteral("3-"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != rect && QApplication::focusWidget() != phasor);
+    }
+
     void doubleClickSelectsTheWholeNumber_data() {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<bool>("comma");

@@ -30,6 +30,8 @@ using uitest::Child;
 namespace {
 
 const QString kCaption = QStringLiteral("ZORV Complex Calculator 1999   V 1.0.0.0");
+// The client area's height: the result box with its six lines, and room under it.
+constexpr int kClientHeight = 263;
 
 struct ShownResult {
     QString re, im, r, phi, message;
@@ -136,9 +138,9 @@ private slots:
         form_ = std::make_unique<TForm1>();
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        // 509 x 215 or wider, as the value font needs (ResultWidthTest).
+        // 509 x 263 or wider, as the value font needs (ResultWidthTest).
         QVERIFY(form_->centralWidget()->width() >= 509);
-        QCOMPARE(form_->centralWidget()->height(), 215);
+        QCOMPARE(form_->centralWidget()->height(), kClientHeight);
         QCOMPARE(form_->minimumSize(), form_->maximumSize());
         QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -150,7 +152,7 @@ private slots:
             QRect geometry;
         } controls[] = {{"Edit1", {16, 32, 361, 24}},
                         {"BitBtn1", {400, 32, 97, 25}},
-                        {"GroupBox1", {16, 72, 481, 129}}};
+                        {"GroupBox1", {16, 72, 481, 177}}};
         // Everything right of the field's left edge moves with the extra width.
         const int extra = form_->centralWidget()->width() - 509;
         for (const auto& control : controls) {
@@ -174,6 +176,8 @@ private slots:
                       {"Label7", {126, 48}, u"Im ="},
                       {"Label8", {136, 72}, u"r ="},
                       {"Label9", {132, 96}, u"\u03D5 ="},
+                      {"Label16", {16, 120}, u"Rectangular:"},
+                      {"Label18", {16, 144}, u"Phasor:"},
                       {"Label14", {16, 72}, u""}};
         for (const auto& label : labels) {
             const auto* widget = Child<QLabel>(form_.get(), label.name);
@@ -185,7 +189,10 @@ private slots:
             QCOMPARE(widget->text(), QString::fromUtf16(label.text));
         }
         // The equals signs end near x = 150, left of the values at x = 160.
-        for (const char* name : {"Label6", "Label7", "Label8", "Label9"}) {
+        QCOMPARE(Child<QLabel>(form_.get(), "Label17")->text(), QStringLiteral("a + bi ="));
+        QCOMPARE(Child<QLabel>(form_.get(), "Label19")->text(),
+                 QStringLiteral("r\u2220\u03D5\u00B0 ="));
+        for (const char* name : {"Label6", "Label7", "Label8", "Label9", "Label17", "Label19"}) {
             const int right = Child<QLabel>(form_.get(), name)->geometry().right();
             QVERIFY2(right >= 140 && right < 160, name);
         }
@@ -240,6 +247,8 @@ private slots:
         const int re = equalsTop(Child<QLabel>(form_.get(), "Label6"), 24);
         QVERIFY(re > -1000);
         QCOMPARE(equalsTop(Child<QLabel>(form_.get(), "Label9"), 96), re);
+        // So does the "=" of the phasor line's "r∠ϕ° =", with two fallback characters.
+        QCOMPARE(equalsTop(Child<QLabel>(form_.get(), "Label19"), 144), re);
     }
 
     void typingHidesResultAndMessage() {
@@ -267,19 +276,19 @@ private slots:
         QVERIFY(hint->text().endsWith(QStringLiteral("(type ln(-1+0i)).")));
         QVERIFY(hint->y() > box->geometry().bottom());
         QVERIFY(hint->geometry().bottom() < client->height());
-        QVERIFY(client->height() > 215);
+        QVERIFY(client->height() > kClientHeight);
         // +0i is on the cut as well; the note then names the side above.
         Evaluate(*form_, QStringLiteral("ln(-1+0i)"));
         QVERIFY(hint->text().contains(QStringLiteral("the side above the axis was taken")));
         for (const char* text : {"ln(-1+1E-30i)+0", "ln(2)+1", "sin(2)"}) {
             Evaluate(*form_, QString::fromLatin1(text));
             QVERIFY2(hint->isHidden(), text);
-            QCOMPARE(client->height(), 215);
+            QCOMPARE(client->height(), kClientHeight);
         }
         Evaluate(*form_, QStringLiteral("ln(-1)"));
         QTest::keyClick(Child<QLineEdit>(form_.get(), "Edit1"), Qt::Key_X);
         QVERIFY(hint->isHidden());
-        QCOMPARE(client->height(), 215);
+        QCOMPARE(client->height(), kClientHeight);
         // A failure puts the hint back in its own place, over the hidden box.
         Evaluate(*form_, QStringLiteral("(1"));
         QVERIFY(!hint->isHidden());
@@ -568,6 +577,10 @@ private slots:
         }
         QCOMPARE(form_->ResultLineAt(QPoint(200, 52)), kSin3i4.im);
         QCOMPARE(form_->ResultLineAt(QPoint(20, 100)), kSin3i4.phi);
+        QCOMPARE(form_->ResultLineAt(QPoint(300, 124)),
+                 QStringLiteral("-7.61923172032141 - 6.548120040911i"));
+        QCOMPARE(form_->ResultLineAt(QPoint(20, 150)),
+                 QStringLiteral("10.0464206600228\u2220-139.323577787526\u00B0"));
         QCOMPARE(form_->ResultLineAt(QPoint(200, 8)), QString());  // on the caption
         QCOMPARE(form_->AllResultValues(),
                  QStringLiteral("-7.61923172032141\t-6.548120040911\t10.0464206600228\t"
