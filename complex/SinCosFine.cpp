@@ -103,3 +103,36 @@ bool SinCosFine(const long double& x, long double& sine, long double& cosine) no
     SinCosFromQuadrant(x, quadrant, sinR, cosR, sine, cosine);
     return true;
 }
+
+bool SinCosFineDoubleDouble(const long double& x, DoubleDouble& sine,
+                            DoubleDouble& cosine) noexcept {
+    DoubleDouble r;
+    int quadrant;
+    if (!Reduce(std::fabs(x), r, quadrant)) return false;
+    const bool negativeRemainder = r.hi < 0;
+    if (negativeRemainder) r = {-r.hi, -r.lo};
+    DoubleDouble sinR, cosR;
+    Values(r, sinR, cosR);
+    if (negativeRemainder) sinR = {-sinR.hi, -sinR.lo};
+    DoubleDouble sinMagnitude;
+    switch (quadrant) {
+        case 0:
+            sinMagnitude = sinR;
+            cosine = cosR;
+            break;
+        case 1:
+            sinMagnitude = cosR;
+            cosine = {-sinR.hi, -sinR.lo};
+            break;
+        case 2:
+            sinMagnitude = {-sinR.hi, -sinR.lo};
+            cosine = {-cosR.hi, -cosR.lo};
+            break;
+        default:
+            sinMagnitude = {-cosR.hi, -cosR.lo};
+            cosine = sinR;
+            break;
+    }
+    sine = x < 0 ? DoubleDouble{-sinMagnitude.hi, -sinMagnitude.lo} : sinMagnitude;
+    return true;
+}

@@ -27,3 +27,10 @@ void SinCosFineValues(DoubleDouble r, DoubleDouble& sine, DoubleDouble& cosine) 
 // lies below 2^-20 (about one argument in a million), whose reduction needs more
 // bits than a double-double carries.
 bool SinCosFine(const long double& x, long double& sine, long double& cosine) noexcept;
+
+// sin x and cos x as double-double values within kSinCosFineError of each,
+// relative to it, for kSinCosByTableLow <= |x| < kSinCosByTableHigh: the same
+// reduction and values as SinCosFine, unrounded, for kernels that multiply them
+// further. False, with neither written, where the remainder lies below 2^-20.
+bool SinCosFineDoubleDouble(const long double& x, DoubleDouble& sine,
+                            DoubleDouble& cosine) noexcept;

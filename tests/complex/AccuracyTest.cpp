@@ -43,6 +43,9 @@ struct Function {
     const char* name;
     void (*apply)(TComplex& z);
     QuadComplex (*reference)(QuadComplex z);
+    // The bound on the per-part figure, where one is claimed: 1 means every part
+    // correctly rounded, or rounded once from well over 64 bits.
+    double perPartBound = 0;
 };
 
 void PrintTo(const Function& function, std::ostream* out) { *out << function.name; }
@@ -315,14 +318,14 @@ const Function kFunctions[] = {
     {"Reciprocal", Reciprocal, ReciprocalReference},
     {"NaturalLog", NaturalLog, NaturalLogReference},
     {"SquareRoot", SquareRoot, SquareRootReference},
-    {"Sin", Sin, SinReference},
-    {"Cos", Cos, CosReference},
-    {"Tan", Tan, TanReference},
-    {"Cot", Cot, CotReference},
-    {"Sinh", Sinh, SinhReference},
-    {"Cosh", Cosh, CoshReference},
-    {"Tanh", Tanh, TanhReference},
-    {"Coth", Coth, CothReference},
+    {"Sin", Sin, SinReference, 1},
+    {"Cos", Cos, CosReference, 1},
+    {"Tan", Tan, TanReference, 1},
+    {"Cot", Cot, CotReference, 1},
+    {"Sinh", Sinh, SinhReference, 1},
+    {"Cosh", Cosh, CoshReference, 1},
+    {"Tanh", Tanh, TanhReference, 1},
+    {"Coth", Coth, CothReference, 1},
     {"ArSinh", ArSinh, ArSinhReference},
     {"ArcSin", ArcSin, ArcSinReference},
     {"ArCosh", ArCosh, ArCoshReference},
@@ -353,6 +356,9 @@ TEST_P(AccuracyTest, WithinFourUlpsWithRightDigitsAndNoUnwarrantedFault) {
             100.0 * tally.correctlyRoundedParts / (2.0 * std::max(tally.arguments, 1)),
             tally.beyondFourUlps, tally.wrongDigits, tally.unwarrantedFaults, tally.missingFaults);
     EXPECT_EQ(tally.beyondFourUlps, 0) << tally.beyondFourUlpsExamples;
+    if (GetParam().perPartBound > 0) {
+        EXPECT_LE(tally.maxPartUlps, GetParam().perPartBound);
+    }
     EXPECT_EQ(tally.wrongDigits, 0) << tally.wrongDigitsExamples;
     EXPECT_EQ(tally.unwarrantedFaults + tally.missingFaults, 0) << tally.faultExamples;
 }
