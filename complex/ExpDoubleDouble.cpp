@@ -23,8 +23,11 @@ ScaledDoubleDouble ExpScaled(const long double& x) noexcept {
     long double clipped = x;
     if (clipped > kClip) clipped = kClip;
     if (clipped < -kClip) clipped = -kClip;
-    const double xHigh = static_cast<double>(clipped);
-    const double xLow = static_cast<double>(clipped - static_cast<long double>(xHigh));
+    const double high = static_cast<double>(clipped);
+    return ExpScaled(high, static_cast<double>(clipped - static_cast<long double>(high)));
+}
+
+ScaledDoubleDouble ExpScaled(double xHigh, double xLow) noexcept {
     const double k = (xHigh * kPerLn2 + kRoundDoubleToInteger) - kRoundDoubleToInteger;
     // r = x - k ln2/256 by exact sums whose errors are gathered apart.
     DoubleDouble sum = TwoSum(xHigh, -(k * kLn2Part1));

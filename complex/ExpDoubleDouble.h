@@ -10,3 +10,7 @@
 // carried in double-double. Beyond |x| = 30000 the argument is clipped, where
 // every use overflows or vanishes anyway. Raises no x87 flag.
 ScaledDoubleDouble ExpScaled(const long double& x) noexcept;
+
+// The same for x = high + low given as two doubles, |high| <= 30000 and |low|
+// at most half an ulp of high, for callers that have split their argument.
+ScaledDoubleDouble ExpScaled(double high, double low) noexcept;

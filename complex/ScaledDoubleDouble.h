@@ -56,21 +56,22 @@ struct ScaledDoubleDouble {
     return Normalised(lead.hi, lead.lo + (a.lo + b.lo));
 }
 
-[[gnu::always_inline]] inline DoubleDouble QuotientDD(DoubleDouble a, DoubleDouble b) noexcept {
-    const double first = a.hi / b.hi;
+// 1 / b with one division: q (1 + (1 - q b)), the residual formed exactly.
+[[gnu::always_inline]] inline DoubleDouble ReciprocalDD(DoubleDouble b) noexcept {
+    const double first = 1 / b.hi;
     const DoubleDouble back = TwoProduct(first, b.hi);
-    const double rest = (((a.hi - back.hi) - back.lo) + a.lo - first * b.lo) / b.hi;
-    return Normalised(first, rest);
+    const double residual = ((1 - back.hi) - back.lo) - first * b.lo;
+    return Normalised(first, first * residual);
+}
+
+[[gnu::always_inline]] inline ScaledDoubleDouble ScaledReciprocal(
+    const ScaledDoubleDouble& b) noexcept {
+    return {ReciprocalDD(b.value), -b.exponent};
 }
 
 [[gnu::always_inline]] inline ScaledDoubleDouble ScaledProduct(
     const ScaledDoubleDouble& a, const ScaledDoubleDouble& b) noexcept {
     return {ProductDD(a.value, b.value), a.exponent + b.exponent};
-}
-
-[[gnu::always_inline]] inline ScaledDoubleDouble ScaledQuotient(
-    const ScaledDoubleDouble& a, const ScaledDoubleDouble& b) noexcept {
-    return {QuotientDD(a.value, b.value), a.exponent - b.exponent};
 }
 
 // a + b for values of one sign (the sums of squares of the quotients).

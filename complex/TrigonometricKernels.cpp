@@ -10,11 +10,10 @@
 
 namespace {
 
-// Relative error bounds of the fast values: a product of a double-double sine
-// or cosine with a hyperbolic value, and a quotient of such products (two
-// sines or cosines in the numerator, two in the denominator).
-constexpr double kProductError = kSinCosFineError + 0x1p-80;
-constexpr double kQuotientError = 4 * kSinCosFineError + 0x1p-78;
+// Bound on the relative error that a hyperbolic value (2^-82), the products
+// and the quotients (each below 2^-104) add to the errors of the double-double
+// sine and cosine.
+constexpr double kHyperbolicError = 0x1p-81;
 
 constexpr ScaledDoubleDouble kOne = {{1, 0}, 0};
 
@@ -59,10 +58,11 @@ void RoundedSinCos(const long double& u, long double& sine, long double& cosine)
 }
 
 // The double-double sine and cosine where the reduction of SinCosFine holds.
-bool FastSinCos(const long double& u, DoubleDouble& sine, DoubleDouble& cosine) noexcept {
+bool FastSinCos(const long double& u, DoubleDouble& sine, DoubleDouble& cosine,
+                SinCosFineErrors& errors) noexcept {
     const long double magnitude = std::fabs(u);
     return magnitude >= kSinCosByTableLow && magnitude < kSinCosByTableHigh &&
-           SinCosFineDoubleDouble(u, sine, cosine);
+           SinCosFineDoubleDouble(u, sine, cosine, errors);
 }
 
 }  // namespace
@@ -93,12 +93,17 @@ void CircularHyperbolicProducts(const long double& u, const long double& v,
         return;
     }
     DoubleDouble sine, cosine;
-    if (FastSinCos(u, sine, cosine)) [[likely]] {
+    SinCosFineErrors errors;
+    if (FastSinCos(u, sine, cosine, errors)) [[likely]] {
         const ScaledDoubleDouble withCoshValue = {sineWithCosh ? sine : cosine, 0};
         const ScaledDoubleDouble withSinhValue = {sineWithCosh ? cosine : sine, 0};
+        const double withCoshError =
+            (sineWithCosh ? errors.sine : errors.cosine) + kHyperbolicError;
+        const double withSinhError =
+            (sineWithCosh ? errors.cosine : errors.sine) + kHyperbolicError;
         long double a, b;
-        if (ToExtendedIfDecided(ScaledProduct(withCoshValue, cosh), kProductError, a) &&
-            ToExtendedIfDecided(ScaledProduct(withSinhValue, sinh), kProductError, b)) {
+        if (ToExtendedIfDecided(ScaledProduct(withCoshValue, cosh), withCoshError, a) &&
+            ToExtendedIfDecided(ScaledProduct(withSinhValue, sinh), withSinhError, b)) {
             first = a;
             second = b;
             return;
@@ -123,9 +128,11 @@ TangentValues TangentOf(const ScaledDoubleDouble& sine, const ScaledDoubleDouble
     const ScaledDoubleDouble& across = cotangent ? sine : cosine;
     const ScaledDoubleDouble denominator =
         SumOfPositive(ScaledProduct(across, across), ScaledProduct(sinh, sinh));
-    ScaledDoubleDouble im = ScaledQuotient(ScaledProduct(sinh, cosh), denominator);
+    // One division for both parts.
+    const ScaledDoubleDouble reciprocal = ScaledReciprocal(denominator);
+    ScaledDoubleDouble im = ScaledProduct(ScaledProduct(sinh, cosh), reciprocal);
     if (cotangent) im.value = NegatedDD(im.value);
-    return {ScaledQuotient(ScaledProduct(sine, cosine), denominator), im};
+    return {ScaledProduct(ScaledProduct(sine, cosine), reciprocal), im};
 }
 
 }  // namespace
@@ -143,10 +150,16 @@ void TangentParts(const long double& x, const long double& y, bool cotangent, lo
     CoshSinhScaled(y, cosh, sinh);
     bool decided = false;
     DoubleDouble sine, cosine;
-    if (x != 0 && FastSinCos(x, sine, cosine)) [[likely]] {
+    SinCosFineErrors errors;
+    if (x != 0 && FastSinCos(x, sine, cosine, errors)) [[likely]] {
         const TangentValues fast = TangentOf({sine, 0}, {cosine, 0}, cosh, sinh, cotangent);
-        decided = ToExtendedIfDecided(fast.re, kQuotientError, re) &&
-                  (y == 0 || ToExtendedIfDecided(fast.im, kQuotientError, im));
+        // The denominator's error is at most twice that of the sine or cosine
+        // it squares (the square of sinh adds a smaller one).
+        const double denominatorError = 2 * (cotangent ? errors.sine : errors.cosine);
+        const double reError = errors.sine + errors.cosine + denominatorError + kHyperbolicError;
+        const double imError = denominatorError + 2 * kHyperbolicError;
+        decided = ToExtendedIfDecided(fast.re, reError, re) &&
+                  (y == 0 || ToExtendedIfDecided(fast.im, imError, im));
     }
     if (!decided) {
         ScaledDoubleDouble sineScaled = {{0, 0}, 0};

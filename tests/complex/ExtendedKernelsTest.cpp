@@ -17,6 +17,7 @@
 #include "complex/ExpDoubleDouble.h"
 #include "complex/HyperbolicDoubleDouble.h"
 #include "complex/SinCosByTable.h"
+#include "complex/SinCosFine.h"
 
 #include "QuadReference.h"
 
@@ -87,6 +88,45 @@ const Range kSinCosRanges[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Ranges, SinCosPairsTest, ::testing::ValuesIn(kSinCosRanges),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The bounds decide the roundings of the complex functions' parts: a value
+// outside its bound could give a wrongly rounded part.
+class SinCosFineDoubleDoubleTest : public ::testing::TestWithParam<Range> {};
+
+TEST_P(SinCosFineDoubleDoubleTest, WithinTheReportedBounds) {
+    double largestRatio = 0;
+    long double where = 0;
+    int given = 0;
+    ForArguments(GetParam(), kRandomArguments / 10, [&](long double x) {
+        DoubleDouble sine, cosine;
+        SinCosFineErrors errors;
+        if (!SinCosFineDoubleDouble(x, sine, cosine, errors)) return;
+        ++given;
+        Quad sineReference, cosineReference;
+        sincosq(static_cast<Quad>(x), &sineReference, &cosineReference);
+        const Quad sineValue = static_cast<Quad>(sine.hi) + static_cast<Quad>(sine.lo);
+        const Quad cosineValue = static_cast<Quad>(cosine.hi) + static_cast<Quad>(cosine.lo);
+        const double ratio = std::max(RelativeError(sineValue, sineReference) / errors.sine,
+                                      RelativeError(cosineValue, cosineReference) / errors.cosine);
+        if (ratio > largestRatio) {
+            largestRatio = ratio;
+            where = x;
+        }
+    });
+    // Next to the multiples most remainders lie below 2^-20 and are refused.
+    EXPECT_GT(given, kRandomArguments / 50);
+    // Half the bound: room for arguments the sweep does not meet.
+    EXPECT_LE(largestRatio, 0.5) << "at " << Hex(where);
+}
+
+const Range kFineRanges[] = {
+    {"BelowPiOverFour", 0x1p-32L, 0.78L, false},
+    {"Moderate", 0.78L, 0x1p28L, false},
+    {"ModerateNearMultiples", 2, 0x1p28L, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ranges, SinCosFineDoubleDoubleTest, ::testing::ValuesIn(kFineRanges),
                          [](const auto& row) { return std::string(row.param.name); });
 
 class HyperbolicKernelsTest : public ::testing::TestWithParam<Range> {};
