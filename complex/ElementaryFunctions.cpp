@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "complex/AccurateKernels.h"
 #include "complex/ExtendedConstants.h"
 #include "complex/FpFault.h"
 #include "complex/InverseKernels.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "complex/FpFault.h"
 #include "complex/HyperbolicDoubleDouble.h"
 #include "complex/ScaledDoubleDouble.h"
 #include "complex/SinCosByTable.h"
@@ -65,11 +66,27 @@ bool FastSinCos(const long double& u, DoubleDouble& sine, DoubleDouble& cosine,
            SinCosFineDoubleDouble(u, sine, cosine, errors);
 }
 
+// Infinite and NaN parts reach the functions only inside a run whose fault
+// flags are already raised (the evaluator tests them once at its end). The
+// same steps taken one by one clear the flags before each function, so the
+// function must fault again: 0 / 0, an invalid operation, for both parts.
+bool NotFinite(const long double& u, const long double& v, long double& first,
+               long double& second) noexcept {
+    if (std::isfinite(u) && std::isfinite(v)) [[likely]]
+        return false;
+    long double zero = 0;
+    fpfault::Settle(zero);
+    first = zero / zero;
+    second = first;
+    return true;
+}
+
 }  // namespace
 
 void CircularHyperbolicProducts(const long double& u, const long double& v,
                                 TCircularWithCosh withCosh, long double& first,
                                 long double& second) noexcept {
+    if (NotFinite(u, v, first, second)) return;
     const bool sineWithCosh = withCosh == TCircularWithCosh::kSine;
     if (v == 0) {
         // cosh v = 1 and sinh v = +0.
@@ -139,6 +156,7 @@ TangentValues TangentOf(const ScaledDoubleDouble& sine, const ScaledDoubleDouble
 
 void TangentParts(const long double& x, const long double& y, bool cotangent, long double& re,
                   long double& im) noexcept {
+    if (NotFinite(x, y, re, im)) return;
     if (cotangent && x == 0 && y == 0) {
         // The pole: 0 / 0 raises the invalid-operation flag.
         const long double zero = x * x + y * y;

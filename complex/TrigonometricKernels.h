@@ -5,7 +5,8 @@
 // where a double-double bound decides it and otherwise rounded once from values
 // carried in more than 78 bits: within one unit of 2^-64 of the value's modulus
 // per part. None of them clears or tests the fault flags; a part overflows (and
-// raises the flag) exactly where its rounded value does.
+// raises the flag) exactly where its rounded value does. An infinite or NaN
+// argument part gives NaN parts and raises the invalid-operation flag.
 
 // Which circular function of u goes with cosh v; the other goes with sinh v.
 enum class TCircularWithCosh { kSine, kCosine };

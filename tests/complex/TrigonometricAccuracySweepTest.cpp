@@ -54,7 +54,7 @@ QuadComplex CircularHyperbolic(Quad u, Quad v, bool sineWithCosh) {
     const Quad k = floorq(magnitude / M_LN2q);
     const Quad half = expq(magnitude - k * M_LN2q) / 2;
     const int exponent = static_cast<int>(k);
-    return Make(ldexpq(f * half, exponent), ldexpq(copysignq(g, v) * half, exponent));
+    return Make(ldexpq(f * half, exponent), ldexpq((v < 0 ? -g : g) * half, exponent));
 }
 
 QuadComplex SinReference(Quad x, Quad y) { return CircularHyperbolic(x, y, true); }
