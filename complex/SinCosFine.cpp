@@ -166,10 +166,17 @@ bool SinCosFineDoubleDouble(const long double& x, DoubleDouble& sine, DoubleDoub
     DoubleDouble sinR, cosR;
     PreciseValues(r, sinR, cosR);
     // sin r is at least 0.99 r, cos r at least 0.7; 1 / r is at most 2^-e for r
-    // in [2^e, 2^(e+1)), read off r's exponent field without a division.
-    const std::uint64_t field = (std::bit_cast<std::uint64_t>(r.hi) >> 52) & 0x7ff;
-    const double sinError =
-        kPreciseAbsoluteError / 0.99 * PowerOfTwo(2046 - field) + kPreciseRelativeError;
+    // in [2^e, 2^(e+1)), read off r's exponent field without a division. Where
+    // nothing was subtracted (|x| below pi/4) and the anchor is 0 (r below
+    // 2^-10), sin r is r + (sin r - r) and its error is that of the series'
+    // rounding, below r^2 2^-53 relative: small arguments keep their decisions.
+    double sinError;
+    if (r.hi < 1.0 / (2 * kSinCosFineSteps) && std::fabs(x) < 0.78L) {
+        sinError = r.hi * r.hi * 0x1p-52 + kPreciseRelativeError;
+    } else {
+        const std::uint64_t field = (std::bit_cast<std::uint64_t>(r.hi) >> 52) & 0x7ff;
+        sinError = kPreciseAbsoluteError / 0.99 * PowerOfTwo(2046 - field) + kPreciseRelativeError;
+    }
     const double cosError = kPreciseAbsoluteError / 0.7 + kPreciseRelativeError;
     if (negativeRemainder) sinR = {-sinR.hi, -sinR.lo};
     DoubleDouble sinMagnitude;
