@@ -1,172 +1,65 @@
 #include <cmath>
 
-#include "complex/AccurateKernels.h"
 #include "complex/ExtendedConstants.h"
 #include "complex/FpFault.h"
 #include "complex/InverseKernels.h"
 #include "complex/RealFunctions.h"
 #include "complex/SharedValues.h"
 #include "complex/TComplex.h"
+#include "complex/TrigonometricKernels.h"
 
 // The direct formulas compute both new parts before storing either. The
 // compositions are carried out step by step on self: multiplying by i, -i or 0.5
 // is a full Multiply, and the signs of zero parts that its sums produce decide
 // the side of each branch cut. Do not replace them by part swaps.
 
+// The four parts in one kernel: sin(x + iy) = sin x cosh y + i cos x sinh y,
+// cos(x + iy) = cos x cosh y - i sin x sinh y, and the hyperbolic functions with
+// the roles of the parts exchanged.
 void TComplex::Sin() {
     fpfault::Begin();
-    const Hyperbolic hy = HyperbolicOf(Im);
-    long double sine, cosine;
-    RealSinCos(Re, sine, cosine);
-    const long double re = (sine * hy.cosh) * hy.factor;
-    const long double im = (cosine * hy.sinh) * hy.factor;
+    long double re, im;
+    CircularHyperbolicProducts(Re, Im, TCircularWithCosh::kSine, re, im);
     SetValue(re, im);
     fpfault::Check();
 }
 
 void TComplex::Cos() {
     fpfault::Begin();
-    const Hyperbolic hy = HyperbolicOf(Im);
-    long double sine, cosine;
-    RealSinCos(Re, sine, cosine);
-    const long double re = (cosine * hy.cosh) * hy.factor;
-    const long double im = ((-sine) * hy.sinh) * hy.factor;
-    SetValue(re, im);
+    long double re, sineSinh;
+    CircularHyperbolicProducts(Re, Im, TCircularWithCosh::kCosine, re, sineSinh);
+    SetValue(re, -sineSinh);
     fpfault::Check();
 }
 
 void TComplex::Sinh() {
     fpfault::Begin();
-    const Hyperbolic hx = HyperbolicOf(Re);
-    long double sine, cosine;
-    RealSinCos(Im, sine, cosine);
-    const long double re = (cosine * hx.sinh) * hx.factor;
-    const long double im = (sine * hx.cosh) * hx.factor;
+    long double re, im;
+    CircularHyperbolicProducts(Im, Re, TCircularWithCosh::kSine, im, re);
     SetValue(re, im);
     fpfault::Check();
 }
 
 void TComplex::Cosh() {
     fpfault::Begin();
-    const Hyperbolic hx = HyperbolicOf(Re);
-    long double sine, cosine;
-    RealSinCos(Im, sine, cosine);
-    const long double re = (cosine * hx.cosh) * hx.factor;
-    const long double im = (sine * hx.sinh) * hx.factor;
+    long double re, im;
+    CircularHyperbolicProducts(Im, Re, TCircularWithCosh::kCosine, re, im);
     SetValue(re, im);
     fpfault::Check();
 }
 
-namespace {
-
-// Beyond this |Im| the imaginary part of tan is +-1 to far below half an ulp
-// (it differs from it by about 2 e^(-2|Im|)).
-constexpr long double kTanIsPlusMinusI = 2800;
-// From this |Re| on, Re * 2 overflows.
-constexpr long double kDoubleOverflows = 0x1p16383L;
-
-// Below this a square loses digits to underflow, scaled by kScaleUp it does not.
-constexpr long double kSquareVanishes = 0x1p-8000L;
-constexpr long double kScaleUp = 0x1p12000L;
-
-// Near the real axis (|Im| < 1), and for a real part whose double overflows,
-// tan and cot are formed from sums of squares (see Tan); between that and the
-// band where tan is +-i, the plain composition is accurate and kept.
-inline bool UsesSumOfSquares(long double x, long double y) noexcept {
-    const long double magnitudeY = std::fabs(y);
-    return magnitudeY < 1 || (magnitudeY <= kTanIsPlusMinusI && std::fabs(x) >= kDoubleOverflows);
-}
-
-}  // namespace
-
 void TComplex::Tan() {
     fpfault::Begin();
-    const long double x = Re;
-    const long double y = Im;
-    const long double magnitudeY = std::fabs(y);
     long double re, im;
-    if (magnitudeY <= kTanIsPlusMinusI && !UsesSumOfSquares(x, y)) [[likely]] {
-        // sin(2x) / D and sinh(2y) / D with D = cos(2x) + cosh(2y): no pole test,
-        // D is at least cosh 2 - 1 here.
-        const long double x2 = x * 2;
-        const long double y2 = y * 2;
-        const HalfExp hy2(y2);
-        long double sine, cosine;
-        RealSinCos(x2, sine, cosine);
-        const long double d = cosine + hy2.Cosh();
-        re = sine / d;
-        im = hy2.Sinh() / d;
-    } else if (magnitudeY > kTanIsPlusMinusI) {
-        // cosh(2y) would overflow from |y| 5678 on although tan is about +-i:
-        // the real part is 4 sin x cos x e^(-2|y|), underflowing to a zero with
-        // its sign, the imaginary part the sign of y.
-        long double sine, cosine;
-        RealSinCos(x, sine, cosine);
-        // Beyond |y| 12000 the exponential is 0 anyway, and -2|y| itself would
-        // overflow from |y| 2^16383 on (tan(1e4932i) is i).
-        const long double clipped = magnitudeY < 12000 ? magnitudeY : 12000.0L;
-        re = ((sine * cosine) * 4) * RealExp(clipped * -2);
-        im = y < 0 ? -1.0L : 1.0L;
-    } else {
-        // Near the real axis cos(2x) + cosh(2y) cancels next to the poles and
-        // sinh(2y) loses digits; both are avoided by
-        //   tan z = (sin x cos x + i sinh y cosh y) / (cos^2 x + sinh^2 y),
-        // whose denominator is a sum of two squares. It is exactly 0 only where
-        // cos x is exactly 0, which no extended x reaches.
-        const Hyperbolic hy = HyperbolicOf(y);
-        long double sine, cosine;
-        RealSinCos(x, sine, cosine);
-        const long double d = cosine * cosine + hy.sinh * hy.sinh;
-        re = (sine * cosine) / d;
-        im = (hy.sinh * hy.cosh) / d;
-    }
+    TangentParts(Re, Im, false, re, im);
     SetValue(re, im);
     fpfault::Check();
 }
 
 void TComplex::Cot() {
-    const long double x = Re;
-    const long double y = Im;
-    if (std::fabs(y) > kTanIsPlusMinusI) [[unlikely]] {
-        // tan z is +-i with a real part far below an ulp of it; its reciprocal
-        // is exact.
-        Tan();
-        Reciprocal();
-        return;
-    }
-    // 1 / tan z in one quotient, so that no reciprocal adds its rounding to
-    // that of tan.
     fpfault::Begin();
     long double re, im;
-    if (!UsesSumOfSquares(x, y)) [[likely]] {
-        // Tan's form turned over: (sin 2x - i sinh 2y) / (cosh 2y - cos 2x), whose
-        // denominator is at least cosh 2 - 1 here.
-        const HalfExp hy2(y * 2);
-        long double sine, cosine;
-        RealSinCos(x * 2, sine, cosine);
-        const long double d = hy2.Cosh() - cosine;
-        re = sine / d;
-        im = -hy2.Sinh() / d;
-    } else {
-        //   cot z = (sin x cos x - i sinh y cosh y) / (sin^2 x + sinh^2 y).
-        // The denominator is exactly 0 only at 0, the pole: 0 / 0, an invalid
-        // operation. Near 0 sin x and sinh y are scaled up first, by the same
-        // power of two in numerator and denominator, so the squares keep their
-        // digits.
-        const Hyperbolic hy = HyperbolicOf(y);
-        long double sine, cosine;
-        RealSinCos(x, sine, cosine);
-        long double sinh = hy.sinh;
-        long double scale = 1;
-        if (std::fabs(sine) < kSquareVanishes && std::fabs(sinh) < kSquareVanishes) [[unlikely]] {
-            scale = kScaleUp;
-            sine = sine * scale;
-            sinh = sinh * scale;
-        }
-        const long double d = sine * sine + sinh * sinh;
-        re = ((sine * cosine) / d) * scale;
-        im = (-(sinh * hy.cosh) / d) * scale;
-    }
+    TangentParts(Re, Im, true, re, im);
     SetValue(re, im);
     fpfault::Check();
 }

@@ -34,15 +34,3 @@ void RealSinCos(const long double& x, long double& sine, long double& cosine) no
 
 // atan2(y, x) in [-pi, pi] with the IEEE conventions for signed zeros.
 long double RealAtan2(const long double& y, const long double& x) noexcept;
-
-// Hyperbolic cosine and sine from one halved exponential h = exp(x) / 2:
-// cosh = h + 0.25 / h and sinh = h + (-0.25) / h. Both are accurate up to
-// |x| = 11350, except sinh below |x| = 1, where it cancels (sinh(1e-25) would be
-// 0); beyond 11350 h overflows or turns denormal. complex/AccurateKernels.h
-// covers those regions.
-struct HalfExp {
-    long double h;
-    explicit HalfExp(long double x) noexcept : h(RealExp(x) / 2) {}
-    long double Cosh() const noexcept { return h + 0.25L / h; }
-    long double Sinh() const noexcept { return h + (-0.25L) / h; }
-};

@@ -4,7 +4,9 @@
 
 #include "complex/ErrorFreeSteps.h"
 #include "complex/HalfPiReduction.h"
+#include "complex/LargeAngleReduction.h"
 #include "complex/SinCosFine.h"
+#include "complex/SinCosFineTable.h"
 #include "complex/SinCosQuadrant.h"
 #include "complex/SinCosTable.h"
 
@@ -65,6 +67,54 @@ inline int IntegralToInt(long double integral) noexcept {
                            anchor.sinHi * t.lo + anchor.cosHi * cosTail - anchor.sinHi * sinTail);
 }
 
+// sin and cos of r = hi + lo for 0 <= hi <= 0.8 and |lo| <= ulp(hi) as
+// unrounded pairs, about 2^-84 relative, for SinCosPairs: the anchors of the
+// double-double kernel (t = r - a below 2^-10), the series in extended, and
+// every term above 2^-40 of the result formed without rounding error, t^2/2
+// included, and the low parts of the anchors in every product (sin a's low
+// part times cos t - 1 alone weighs up to 2^-74 of the value).
+void KernelSinCosPairs(long double hi, long double lo, ExtendedPair& sine,
+                       ExtendedPair& cosine) noexcept {
+    const long double scaled = hi * kSinCosFineSteps + 0.5L;
+    long double n = (scaled + kRoundToInteger) - kRoundToInteger;
+    if (n > scaled) n -= 1;
+    const SinCosFineEntry& anchor = kSinCosFineTable[IntegralToInt(n)];
+    const long double sinHi = anchor.sinHi;
+    const long double sinLo = anchor.sinLo;
+    const long double cosHi = anchor.cosHi;
+    const long double cosLo = anchor.cosLo;
+    // hi - a is exact: a is a multiple of 1/512 within 1/1024 of hi.
+    const ExtendedPair t = TwoSum(hi - n / kSinCosFineSteps, lo);
+    const ExtendedPair square = TwoProduct(t.hi, t.hi);
+    const long double t2 = square.hi;
+    // cos t - 1 = -t^2/2 (exact pair) + t^4/24 - ...; sin t - t = -t^3/6 + ...
+    const ExtendedPair halfSquare = {-square.hi / 2, -(square.lo + 2 * t.hi * t.lo) / 2};
+    const long double cosQuartic = t2 * t2 * (kCos4 + t2 * kCos6);
+    const long double sinTail = t.hi * t2 * (kSin3 + t2 * (kSin5 + t2 * kSin7));
+
+    const ExtendedPair sinLinear = TwoProduct(cosHi, t.hi);
+    const ExtendedPair sinLead = TwoSum(sinHi, sinLinear.hi);
+    const ExtendedPair sinCurve = TwoProduct(sinHi, halfSquare.hi);
+    const ExtendedPair sinSum = TwoSum(sinLead.hi, sinCurve.hi);
+    const long double sinSmall =
+        (((((sinHi * halfSquare.lo + cosHi * t.lo) + sinLo * halfSquare.hi) + cosLo * t.hi) +
+          sinHi * cosQuartic) +
+         sinLo) +
+        (cosHi + cosLo) * sinTail;
+    sine = {sinSum.hi, sinSum.lo + (((sinLead.lo + sinLinear.lo) + sinCurve.lo) + sinSmall)};
+
+    const ExtendedPair cosLinear = TwoProduct(sinHi, t.hi);
+    const ExtendedPair cosLead = TwoSum(cosHi, -cosLinear.hi);
+    const ExtendedPair cosCurve = TwoProduct(cosHi, halfSquare.hi);
+    const ExtendedPair cosSum = TwoSum(cosLead.hi, cosCurve.hi);
+    const long double cosSmall =
+        (((((cosHi * halfSquare.lo - sinHi * t.lo) + cosLo * halfSquare.hi) - sinLo * t.hi) +
+          cosHi * cosQuartic) +
+         cosLo) -
+        (sinHi + sinLo) * sinTail;
+    cosine = {cosSum.hi, cosSum.lo + (((cosLead.lo - cosLinear.lo) + cosCurve.lo) + cosSmall)};
+}
+
 }  // namespace
 
 void SinCosByTable(const long double& x, long double& sine, long double& cosine) noexcept {
@@ -79,4 +129,42 @@ void SinCosByTable(const long double& x, long double& sine, long double& cosine)
     KernelSinCos(r.hi, r.lo, sinR, cosR);
     if (negativeRemainder) sinR = -sinR;
     SinCosFromQuadrant(x, IntegralToInt(k) & 3, sinR, cosR, sine, cosine);
+}
+
+void SinCosPairs(const long double& x, ExtendedPair& sine, ExtendedPair& cosine) noexcept {
+    const long double magnitude = std::fabs(x);
+    ExtendedPair r;
+    int quadrant;
+    if (magnitude < kSinCosByTableHigh) {
+        const long double k = (magnitude * kTwoOverPi + kRoundToInteger) - kRoundToInteger;
+        r = ReducedByHalfPi(magnitude, k);
+        quadrant = IntegralToInt(k) & 3;
+    } else {
+        ReduceLargeAngle(magnitude, r, quadrant);
+    }
+    const bool negativeRemainder = r.hi < 0;
+    if (negativeRemainder) r = {-r.hi, -r.lo};
+    ExtendedPair sinR, cosR;
+    KernelSinCosPairs(r.hi, r.lo, sinR, cosR);
+    if (negativeRemainder) sinR = {-sinR.hi, -sinR.lo};
+    ExtendedPair sinMagnitude;
+    switch (quadrant) {
+        case 0:
+            sinMagnitude = sinR;
+            cosine = cosR;
+            break;
+        case 1:
+            sinMagnitude = cosR;
+            cosine = {-sinR.hi, -sinR.lo};
+            break;
+        case 2:
+            sinMagnitude = {-sinR.hi, -sinR.lo};
+            cosine = {-cosR.hi, -cosR.lo};
+            break;
+        default:
+            sinMagnitude = {-cosR.hi, -cosR.lo};
+            cosine = sinR;
+            break;
+    }
+    sine = x < 0 ? ExtendedPair{-sinMagnitude.hi, -sinMagnitude.lo} : sinMagnitude;
 }

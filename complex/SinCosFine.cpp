@@ -1,6 +1,8 @@
 #include "complex/SinCosFine.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "complex/DoubleDouble.h"
 #include "complex/SinCosFineTable.h"
@@ -80,6 +82,56 @@ constexpr double kSmallestRemainder = 0x1p-20;
     cosine = Normalised(cosLead.hi, cosRest);
 }
 
+// The values of Values with an error that shrinks with the value's size, for
+// the kernels that multiply them further and decide their roundings with
+// SinCosFineErrors: t^2 exact, every product of an anchor's low part with t,
+// t^2/2 and sin t - t included, so that what remains is an absolute error below
+// 2^-83 (the rounding of sin t - t and of the small sums) besides one of 2^-104
+// relative.
+[[gnu::always_inline]] inline void PreciseValues(DoubleDouble r, DoubleDouble& sine,
+                                                 DoubleDouble& cosine) noexcept {
+    const int j = static_cast<int>(r.hi * kSinCosFineSteps + 0.5);
+    const SinCosFineEntry& anchor = kSinCosFineTable[j];
+    const DoubleDouble t = TwoSum(r.hi - j * (1.0 / kSinCosFineSteps), r.lo);
+    const DoubleDouble square = TwoProduct(t.hi, t.hi);
+    const double halfSquare = -0.5 * square.hi;
+    const double halfSquareLow = -0.5 * (square.lo + 2 * t.hi * t.lo);
+    const double t2 = square.hi;
+    const double sinTail = t.hi * t2 * (-1.0 / 6 + t2 * (1.0 / 120 + t2 * (-1.0 / 5040)));
+    const double cosQuartic = t2 * t2 * (1.0 / 24 + t2 * (-1.0 / 720));
+
+    // sin(a + t) = sin a + cos a t + sin a (-t^2/2) + [the rest].
+    const DoubleDouble sinLinear = TwoProduct(anchor.cosHi, t.hi);
+    const DoubleDouble sinLead = TwoSum(anchor.sinHi, sinLinear.hi);
+    const DoubleDouble sinCurve = TwoProduct(anchor.sinHi, halfSquare);
+    const DoubleDouble sinSum = TwoSum(sinLead.hi, sinCurve.hi);
+    const double sinSmall =
+        ((((anchor.sinHi * halfSquareLow + anchor.cosHi * t.lo) + anchor.sinLo * halfSquare) +
+          anchor.cosLo * t.hi) +
+         (anchor.sinLo + anchor.sinHi * cosQuartic)) +
+        (anchor.cosHi + anchor.cosLo) * sinTail;
+    sine =
+        Normalised(sinSum.hi, sinSum.lo + (((sinLead.lo + sinLinear.lo) + sinCurve.lo) + sinSmall));
+
+    // cos(a + t) = cos a - sin a t + cos a (-t^2/2) + [the rest].
+    const DoubleDouble cosLinear = TwoProduct(anchor.sinHi, t.hi);
+    const DoubleDouble cosLead = TwoSum(anchor.cosHi, -cosLinear.hi);
+    const DoubleDouble cosCurve = TwoProduct(anchor.cosHi, halfSquare);
+    const DoubleDouble cosSum = TwoSum(cosLead.hi, cosCurve.hi);
+    const double cosSmall =
+        ((((anchor.cosHi * halfSquareLow - anchor.sinHi * t.lo) + anchor.cosLo * halfSquare) -
+          anchor.sinLo * t.hi) +
+         (anchor.cosLo + anchor.cosHi * cosQuartic)) -
+        (anchor.sinHi + anchor.sinLo) * sinTail;
+    cosine =
+        Normalised(cosSum.hi, cosSum.lo + (((cosLead.lo - cosLinear.lo) + cosCurve.lo) + cosSmall));
+}
+
+// Absolute and relative parts of PreciseValues' error bound, the reduction's
+// absolute error (below 2^-96) included.
+constexpr double kPreciseAbsoluteError = 0x1p-82;
+constexpr double kPreciseRelativeError = 0x1p-100;
+
 }  // namespace
 
 void SinCosFineValues(DoubleDouble r, DoubleDouble& sine, DoubleDouble& cosine) noexcept {
@@ -101,5 +153,53 @@ bool SinCosFine(const long double& x, long double& sine, long double& cosine) no
         return false;
     if (negativeRemainder) sinR = -sinR;
     SinCosFromQuadrant(x, quadrant, sinR, cosR, sine, cosine);
+    return true;
+}
+
+bool SinCosFineDoubleDouble(const long double& x, DoubleDouble& sine, DoubleDouble& cosine,
+                            SinCosFineErrors& errors) noexcept {
+    DoubleDouble r;
+    int quadrant;
+    if (!Reduce(std::fabs(x), r, quadrant)) return false;
+    const bool negativeRemainder = r.hi < 0;
+    if (negativeRemainder) r = {-r.hi, -r.lo};
+    DoubleDouble sinR, cosR;
+    PreciseValues(r, sinR, cosR);
+    // sin r is at least 0.99 r, cos r at least 0.7; 1 / r is at most 2^-e for r
+    // in [2^e, 2^(e+1)), read off r's exponent field without a division. Where
+    // nothing was subtracted (|x| below pi/4) and the anchor is 0 (r below
+    // 2^-10), sin r is r + (sin r - r) and its error is that of the series'
+    // rounding, below r^2 2^-53 relative: small arguments keep their decisions.
+    double sinError;
+    if (r.hi < 1.0 / (2 * kSinCosFineSteps) && std::fabs(x) < 0.78L) {
+        sinError = r.hi * r.hi * 0x1p-52 + kPreciseRelativeError;
+    } else {
+        const std::uint64_t field = (std::bit_cast<std::uint64_t>(r.hi) >> 52) & 0x7ff;
+        sinError = kPreciseAbsoluteError / 0.99 * PowerOfTwo(2046 - field) + kPreciseRelativeError;
+    }
+    const double cosError = kPreciseAbsoluteError / 0.7 + kPreciseRelativeError;
+    if (negativeRemainder) sinR = {-sinR.hi, -sinR.lo};
+    DoubleDouble sinMagnitude;
+    const bool swapped = (quadrant & 1) != 0;
+    switch (quadrant) {
+        case 0:
+            sinMagnitude = sinR;
+            cosine = cosR;
+            break;
+        case 1:
+            sinMagnitude = cosR;
+            cosine = {-sinR.hi, -sinR.lo};
+            break;
+        case 2:
+            sinMagnitude = {-sinR.hi, -sinR.lo};
+            cosine = {-cosR.hi, -cosR.lo};
+            break;
+        default:
+            sinMagnitude = {-cosR.hi, -cosR.lo};
+            cosine = sinR;
+            break;
+    }
+    sine = x < 0 ? DoubleDouble{-sinMagnitude.hi, -sinMagnitude.lo} : sinMagnitude;
+    errors = swapped ? SinCosFineErrors{cosError, sinError} : SinCosFineErrors{sinError, cosError};
     return true;
 }

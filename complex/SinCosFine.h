@@ -27,3 +27,18 @@ void SinCosFineValues(DoubleDouble r, DoubleDouble& sine, DoubleDouble& cosine) 
 // lies below 2^-20 (about one argument in a million), whose reduction needs more
 // bits than a double-double carries.
 bool SinCosFine(const long double& x, long double& sine, long double& cosine) noexcept;
+
+// Bounds on the relative errors of SinCosFineDoubleDouble's two values.
+struct SinCosFineErrors {
+    double sine, cosine;
+};
+
+// sin x and cos x as double-double values for kSinCosByTableLow <= |x| <
+// kSinCosByTableHigh, for kernels that multiply them further: the reduction of
+// SinCosFine, then a kernel on the same anchors that also carries t^2 exactly
+// and the products of the anchors' low parts, so that each value is within
+// 2^-82 absolutely and 2^-100 relatively; errors receives the resulting bound
+// on each value's relative error (below 2^-81 unless the value is small).
+// False, with nothing written, where the remainder lies below 2^-20.
+bool SinCosFineDoubleDouble(const long double& x, DoubleDouble& sine, DoubleDouble& cosine,
+                            SinCosFineErrors& errors) noexcept;

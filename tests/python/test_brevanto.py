@@ -16,7 +16,7 @@ def test_value_is_the_extended_result_rounded():
     # closer to the true value than the double nearest to those digits.
     value = brevanto.evaluate("sin(3i+4)")
     assert value == complex(float.fromhex("-0xf.3d0bf0a6da40c6cp-1"),
-                            float.fromhex("-0xd.18a330a3fd68017p-1"))
+                            float.fromhex("-0xd.18a330a3fd68016p-1"))
     assert f"{value.real:.15g} {value.imag:.15g}" == "-7.61923172032141 -6.548120040911"
     assert brevanto.evaluate("2j*j", unit="j") == -2
 
