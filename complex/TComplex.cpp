@@ -29,9 +29,6 @@ namespace {
 // overflow.
 constexpr long double kModulusMayOverflow = 0x1p16383L;
 
-// Above this exp overflows (its limit is about 11356.52).
-constexpr long double kExpMayOverflow = 11356;
-
 inline long double Modulus(long double re, long double im) noexcept {
     const long double larger = Larger(re, im);
     if (SquaresAreSafe(larger)) [[likely]] {
