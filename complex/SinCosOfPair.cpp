@@ -54,8 +54,13 @@ void SinCosOfPair(const ExtendedPair& x, ExtendedPair& sine, ExtendedPair& cosin
         return;
     }
     const long double k = (magnitude * kTwoOverPi + kRoundToInteger) - kRoundToInteger;
-    const ExtendedPair reduced = ReducedByHalfPi(magnitude, k);
-    ExtendedPair r = TwoSum(reduced.hi, reduced.lo + (x.hi < 0 ? -x.lo : x.lo));
+    const long double argumentLow = x.hi < 0 ? -x.lo : x.lo;
+    // Below pi/4 the argument is its own remainder.
+    ExtendedPair r = {magnitude, argumentLow};
+    if (k != 0) {
+        const ExtendedPair reduced = ReducedByHalfPi(magnitude, k);
+        r = TwoSum(reduced.hi, reduced.lo + argumentLow);
+    }
     // The remainder is never exactly 0 (pi is irrational), so its sign is that of hi.
     const bool negativeRemainder = r.hi < 0;
     if (negativeRemainder) r = Negated(r);

@@ -29,9 +29,6 @@ namespace {
 // overflow.
 constexpr long double kModulusMayOverflow = 0x1p16383L;
 
-// Above this exp overflows (its limit is about 11356.52).
-constexpr long double kExpMayOverflow = 11356;
-
 inline long double Modulus(long double re, long double im) noexcept {
     const long double larger = Larger(re, im);
     if (SquaresAreSafe(larger)) [[likely]] {
@@ -131,59 +128,6 @@ inline long double RoundedProduct(const ScaledPair& e, const ExtendedPair& facto
     return RoundedTimesPowerOfTwo({product.hi, low}, e.exponent);
 }
 
-// Where Z * ln self is carried in pairs: exponent parts below 2^64 (their
-// products with ln|self| and the angle stay finite), an angle below 2^62 and a
-// real part below 12000 (beyond, the power overflows whatever the angle).
-inline bool CarriesExponent(long double expRe, long double expIm, long double a,
-                            long double b) noexcept {
-    return std::fabs(expRe) < 12000 && std::fabs(expIm) < 0x1p62L && std::fabs(a) < 0x1p64L &&
-           std::fabs(b) < 0x1p64L;
-}
-
-// self ^ Z with ln self and Z * ln self carried as pairs (complex/CarriedLogarithm.h),
-// e^(Re) and the sine and cosine of the angle as pairs, and each part rounded
-// once: within an ulp of the larger part, normwise, nearly always correctly
-// rounded while |Z| is small. plainRe and plainIm are the plain rounded parts of
-// Z * ln self: where the carried angle is a zero, the imaginary part is a zero
-// with the sign the earlier forms gave it (the plain zero below
-// NeedsCarriedExponent's region, that of the carried angle's sum within it),
-// which the integral powers of positive reals keep (ImaginaryZeroOfRealPower).
-void PowerWithCarriedExponent(long double re, long double im, long double a, long double b,
-                              long double plainRe, long double plainIm, long double& outRe,
-                              long double& outIm) noexcept {
-    // For exponent parts up to 4 the shorter series' 2^-86 of the logarithm
-    // cost below 2^-70 of the power.
-    const bool small = std::fabs(a) <= 4 && std::fabs(b) <= 4;
-    const ExtendedPair ln = small ? LnOfModulusToRound(re, im) : LnOfModulusPair(re, im);
-    const ExtendedPair phi = small ? ArgumentToRound(re, im) : ArgumentPair(re, im);
-    // Z * ln self = (a ln - b phi) + i (b ln + a phi), each part as a rounded sum
-    // and its error.
-    const auto carry = [](long double factor1, const ExtendedPair& first, long double factor2,
-                          const ExtendedPair& second) {
-        const ExtendedPair product1 = TwoProduct(factor1, first.hi);
-        const ExtendedPair product2 = TwoProduct(factor2, second.hi);
-        const ExtendedPair sum = TwoSum(product1.hi, product2.hi);
-        const long double tail =
-            (factor1 * first.lo + factor2 * second.lo) + ((sum.lo + product1.lo) + product2.lo);
-        return TwoSum(sum.hi, tail);
-    };
-    const ExtendedPair expRe = carry(a, ln, -b, phi);
-    const ScaledPair e = ExpOfPair(expRe);
-    const ExtendedPair expIm = carry(b, ln, a, phi);
-    if (expIm.hi == 0) {
-        outRe = RoundedTimesPowerOfTwo(e.mantissa, e.exponent);
-        const long double angle = expIm.hi + expIm.lo;
-        outIm = plainIm == 0 && !NeedsCarriedExponent(plainRe, plainIm, a, b)
-                    ? plainIm
-                    : angle + angle * expRe.lo;
-        return;
-    }
-    ExtendedPair sine, cosine;
-    SinCosOfPair(expIm, sine, cosine);
-    outRe = RoundedProduct(e, cosine);
-    outIm = RoundedProduct(e, sine);
-}
-
 // ln|self| as the plain steps of Power take it (a rounded value, where the
 // carried pairs do not apply, and the zero signs): the plain logarithm of the
 // modulus, or the near-unit form where that is small.
@@ -278,6 +222,60 @@ inline void CorrectlyRoundedReciprocalParts(long double re, long double im, long
     outIm = RoundedScaled(quotientIm, scale, inverse);
 }
 
+// self ^ Z with ln self and Z * ln self carried as pairs (complex/CarriedLogarithm.h),
+// e^(Re) and the sine and cosine of the angle as pairs, and each part rounded
+// once: within an ulp of the larger part, normwise, nearly always correctly
+// rounded while |Z| is small. For a finite nonzero self and exponent parts below
+// 2^64; false, with nothing written, where the angle of Z * ln self reaches
+// 2^62 or its real part 12000 in magnitude (beyond, the power overflows or
+// vanishes whatever the angle). Where the carried angle is a zero, the
+// imaginary part is a zero with the sign the earlier forms gave it (the plain
+// zero below NeedsCarriedExponent's region, that of the carried angle's sum
+// within it), which the integral powers of positive reals keep
+// (ImaginaryZeroOfRealPower).
+bool PowerWithCarriedExponent(long double re, long double im, long double a, long double b,
+                              long double& outRe, long double& outIm) noexcept {
+    // For exponent parts up to 4 the shorter series' 2^-86 of the logarithm
+    // cost below 2^-70 of the power.
+    const bool small = std::fabs(a) <= 4 && std::fabs(b) <= 4;
+    const ExtendedPair ln = small ? LnOfModulusToRound(re, im) : LnOfModulusPair(re, im);
+    const ExtendedPair phi = small ? ArgumentToRound(re, im) : ArgumentPair(re, im);
+    // Z * ln self = (a ln - b phi) + i (b ln + a phi), each part as a rounded sum
+    // and its error.
+    const auto carry = [](long double factor1, const ExtendedPair& first, long double factor2,
+                          const ExtendedPair& second) {
+        const ExtendedPair product1 = TwoProduct(factor1, first.hi);
+        const ExtendedPair product2 = TwoProduct(factor2, second.hi);
+        const ExtendedPair sum = TwoSum(product1.hi, product2.hi);
+        const long double tail =
+            (factor1 * first.lo + factor2 * second.lo) + ((sum.lo + product1.lo) + product2.lo);
+        return TwoSum(sum.hi, tail);
+    };
+    const ExtendedPair expRe = carry(a, ln, -b, phi);
+    const ExtendedPair expIm = carry(b, ln, a, phi);
+    if (!(std::fabs(expRe.hi) < 12000 && std::fabs(expIm.hi) < 0x1p62L)) return false;
+    const ScaledPair e = ExpOfPair(expRe);
+    if (expIm.hi == 0) {
+        outRe = RoundedTimesPowerOfTwo(e.mantissa, e.exponent);
+        // The plain rounded exponent, only for the sign of the zero.
+        const long double plainPhi = RealAtan2(im, re);
+        const long double plainLn =
+            LnForPower(re, im, plainPhi, std::fabs(a) * 0.5L + std::fabs(b) * 0.5L);
+        const long double plainRe = plainLn * a - b * plainPhi;
+        const long double plainIm = plainLn * b + a * plainPhi;
+        const long double angle = expIm.hi + expIm.lo;
+        outIm = plainIm == 0 && !NeedsCarriedExponent(plainRe, plainIm, a, b)
+                    ? plainIm
+                    : angle + angle * expRe.lo;
+        return true;
+    }
+    ExtendedPair sine, cosine;
+    SinCosOfPair(expIm, sine, cosine);
+    outRe = RoundedProduct(e, cosine);
+    outIm = RoundedProduct(e, sine);
+    return true;
+}
+
 // A base on the positive real axis with the imaginary part +0, and an integral
 // real exponent with the imaginary part +0, in IntegerPower's range.
 inline bool IsPositiveRealToIntegralPower(long double re, long double im, long double a,
@@ -363,7 +361,6 @@ void PowerByLogarithm(TComplex& self, const TComplex& z) {
     fpfault::Begin();
     const long double re = self.Re;
     const long double im = self.Im;
-    const long double phi = self.Argument();
     const long double a = z.Re;
     const long double b = z.Im;
     // ln 0 always faults, and a fault inside the logarithm-and-exponential block
@@ -373,8 +370,17 @@ void PowerByLogarithm(TComplex& self, const TComplex& z) {
         self.SetValue(0, 0);
         return;
     }
-    // The rounded Z * ln self: it chooses the method below, gives the zero
-    // signs, and is the exponent of the plain steps.
+    if (std::fabs(a) < 0x1p64L && std::fabs(b) < 0x1p64L && std::isfinite(re) && std::isfinite(im))
+        [[likely]] {
+        long double powerRe, powerIm;
+        if (PowerWithCarriedExponent(re, im, a, b, powerRe, powerIm)) {
+            self.SetValue(powerRe, powerIm);
+            fpfault::Check();
+            return;
+        }
+    }
+    // The plain steps: exp of the rounded Z * ln self.
+    const long double phi = self.Argument();
     const long double ln = LnForPower(re, im, phi, std::fabs(a) * 0.5L + std::fabs(b) * 0.5L);
     // From an exponent part of 2^16000 on, Z * ln self may overflow (|ln| is below
     // 2^14, |phi| below 4). Its real part, scaled down by 2^64, says whether the
@@ -390,13 +396,6 @@ void PowerByLogarithm(TComplex& self, const TComplex& z) {
     }
     const long double expRe = ln * a - b * phi;
     const long double expIm = ln * b + a * phi;
-    if (CarriesExponent(expRe, expIm, a, b) && std::isfinite(re) && std::isfinite(im)) [[likely]] {
-        long double powerRe, powerIm;
-        PowerWithCarriedExponent(re, im, a, b, expRe, expIm, powerRe, powerIm);
-        self.SetValue(powerRe, powerIm);
-        fpfault::Check();
-        return;
-    }
     self.SetValue(expRe, expIm);
     fpfault::Check();  // before Exponential, which starts afresh
     self.Exponential();

@@ -3,9 +3,10 @@
 // 1e4900 in 16 directions (the axes with both signs of their zero part among
 // them) and around the branch points +-1 and +-i. For every argument whose true
 // value is finite and within the extended range, the result must not fault, must
-// lie within 4 ulps of the true value normwise, and must show the same 15-digit
-// texts for both parts (parts below 1e-18 of the modulus aside); functions with
-// a bound per part must keep each part within it. Where the true value lies
+// lie within 4 ulps of the true value normwise, each part within the row's
+// bound in units of 2^-64 of the true modulus (1 for every function: each part
+// is rounded once from well over 64 bits), and must show the same 15-digit
+// texts for both parts (parts below 1e-18 of the modulus aside). Where the true value lies
 // beyond the extended range, the operation must fault.
 //
 // The references take this calculator's branches: the inverse functions'
