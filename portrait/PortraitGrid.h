@@ -23,7 +23,8 @@ using TGridProgress = std::function<void(int rowsDone, int rows)>;
 // Evaluates `program` over `region` on `threads` threads (the calling thread
 // is one of them; 0 means one per processor), each with its own evaluator,
 // rows handed out one at a time. Stops early when `cancel` (may be null) is
-// set: rows not done keep the status kNotEvaluated. Returns false when it was
+// set: rows not done keep the status kNotEvaluated and get the value 0 + 0i
+// (also in a grid that held values before). Returns false when it was
 // cancelled. Allocates the grid and the evaluators before any point runs (throws
 // std::bad_alloc only there); a thread that cannot be started is done without.
 inline constexpr std::uint8_t kNotEvaluated = 255;
