@@ -10,6 +10,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "complex/ComplexIntegerPower.h"
 
