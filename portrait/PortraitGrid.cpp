@@ -12,8 +12,9 @@ bool EvaluatePortraitGrid(const TGridProgram& program, const TGridRegion& region
         static_cast<std::size_t>(region.width) * static_cast<std::size_t>(region.height);
     grid.region = region;
     // Every value is written below, by its point's evaluation or as 0 + 0i for a
-    // row that was not evaluated; filling them here first would cost a tenth of
-    // a portrait of sin(z)/(z^2+1) (two x87 stores a point).
+    // row that was not evaluated; the allocator leaves new values unfilled (a
+    // fresh grid filled with 0 + 0i took a quarter of a single portrait of
+    // sin(z)/(z^2+1), most of it the first touch of its pages).
     grid.values.resize(points);
     grid.statuses.assign(points, kNotEvaluated);
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

@@ -8,11 +8,14 @@
 #include "complex/TComplex.h"
 #include "component/GridEvaluator.h"
 #include "component/GridProgram.h"
+#include "portrait/UnfilledAllocator.h"
 
-// The values of a program over a region, one per grid point, row-major.
+// The values of a program over a region, one per grid point, row-major. The
+// values' memory is reused by the next evaluation into the same grid, and is
+// never filled before it (every value is written by it).
 struct TPortraitGrid {
     TGridRegion region;
-    std::vector<TComplex> values;
+    std::vector<TComplex, TUnfilledAllocator<TComplex>> values;
     std::vector<std::uint8_t> statuses;  // 0, or the status of the failed run
 };
 
