@@ -26,6 +26,16 @@ void TGridEvaluator::Prepare(TRunnable& runnable, const TGridProgram::TCode& cod
 int TGridEvaluator::Evaluate(const TComplex& point, TComplex& value) noexcept {
     for (const int item : expression_.code.pointItems)
         expression_.code.code.Item(item).Operand.CopyFrom(point);
+    return Run(value);
+}
+
+int TGridEvaluator::Evaluate(long double re, long double im, TComplex& value) noexcept {
+    for (const int item : expression_.code.pointItems)
+        expression_.code.code.Item(item).Operand.SetValue(re, im);
+    return Run(value);
+}
+
+int TGridEvaluator::Run(TComplex& value) noexcept {
     int status = errNone;
     callDepth_ = 0;
     value.CopyFrom(RunCode(expression_.code.code, status, expression_.stack, this));
@@ -76,8 +86,8 @@ int EvaluateGridRows(TGridEvaluator& evaluator, const TGridRegion& region, int f
         const long double y = RowOfGrid(region, row);
         for (int column = 0; column < region.width; ++column) {
             const std::size_t at = start + static_cast<std::size_t>(column);
-            const TComplex point(ColumnOfGrid(region, column), y);
-            statuses[at] = static_cast<std::uint8_t>(evaluator.Evaluate(point, values[at]));
+            statuses[at] = static_cast<std::uint8_t>(
+                evaluator.Evaluate(ColumnOfGrid(region, column), y, values[at]));
         }
         ++done;
     }
