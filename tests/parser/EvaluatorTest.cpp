@@ -399,8 +399,10 @@ TEST_F(RunCodeTest, SquaredOperandsAgreeWithThePlainSteps) {
     const TComplex bases[] = {{1.5L, 0.25L}, {-4, 3},      {0, 1},           {0, -1},
                               {2, 0},        {3, -0.0L},   {1e300L, 1e300L}, {1e-3000L, 7},
                               {1e4930L, 1},  {-0.0L, 0.5L}};
-    constexpr int kBase = -1;  // the base's operand in a shape
-    constexpr int kTwo = -2;   // the operand 2
+    // The base's operand and the operand 2 in a shape: numbers that WriteFrom
+    // would take for operands, and no shape uses as such.
+    constexpr int kBase = 900;
+    constexpr int kTwo = 902;
     const struct {
         const char* name;
         std::vector<int> items;  // as Write takes them, kBase and kTwo for the operands
