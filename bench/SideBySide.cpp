@@ -213,6 +213,11 @@ public:
             double ours = 0, bare = 0;
             std::vector<double> oursEach, pythonEach, oneShotEach, pythonOneShotEach;
             std::vector<double> oursEvaluated, pythonEvaluated;
+            // Expressions whose repeated time exceeds twice Python's, and the
+            // largest ratio among those Python evaluates.
+            std::string overTwice;
+            double worstEvaluated = 0;
+            std::string worstEvaluatedName;
             GeoMean bareRatio;
             for (const CorpusEntry& entry : *corpus) {
                 const double repeated = Time("BM_Repeated_Brevanto" + prefix, entry);
@@ -229,6 +234,17 @@ public:
                 if (!python->second.folded) {
                     oursEvaluated.push_back(repeated);
                     pythonEvaluated.push_back(python->second.repeated);
+                }
+                const double ratio = repeated / python->second.repeated;
+                if (ratio > 2) {
+                    char item[96];
+                    std::snprintf(item, sizeof item, " %s %.2fx%s", entry.name.c_str(), ratio,
+                                  python->second.folded ? " (folded by Python)" : "");
+                    overTwice += item;
+                }
+                if (!python->second.folded && ratio > worstEvaluated) {
+                    worstEvaluated = ratio;
+                    worstEvaluatedName = entry.name;
                 }
             }
             if (bare > 0)
@@ -254,6 +270,12 @@ public:
                         corpusName, pythonEvaluated.size(), pythonEach.size(), oursEvaluatedMean,
                         pythonEvaluatedMean, pythonEvaluatedMean / oursEvaluatedMean);
                 }
+                std::printf(
+                    "Repeated evaluation, %s corpus, calculator / Python above 2x:%s; the largest "
+                    "among the expressions Python evaluates: %s %.2fx (goal: at most 2x unless "
+                    "folded)\n",
+                    corpusName, overTwice.empty() ? " none" : overTwice.c_str(),
+                    worstEvaluatedName.c_str(), worstEvaluated);
                 const double oneShotMean = GeoMeanOf(oneShotEach);
                 const double pythonOneShotMean = GeoMeanOf(pythonOneShotEach);
                 std::printf(

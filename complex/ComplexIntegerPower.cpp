@@ -47,13 +47,17 @@ long double Larger(const PairComplex& x) noexcept {
 // 2^k for k within the normal exponents (exact).
 long double PowerOfTwo(int k) noexcept { return std::ldexp(1.0L, k); }
 
+bool NeedsNoScaling(long double larger) noexcept {
+    return larger >= kComplexPowerUnscaledLow && larger <= kComplexPowerUnscaledHigh;
+}
+
 // Scales x by an exact power of two so that its larger part lies in [0.5, 1),
 // and adds that power's exponent to exponent. Within [2^-1000, 2^1000] x stays
-// as it is: its square and its low parts have room there, and the scaling
-// costs calls into the C library.
+// as it is (NeedsNoScaling): its square and its low parts have room there, and
+// the scaling costs calls into the C library.
 void Normalise(PairComplex& x, std::int64_t& exponent) noexcept {
     const long double larger = Larger(x);
-    if (larger >= 0x1p-1000L && larger <= 0x1p1000L) return;
+    if (NeedsNoScaling(larger)) return;
     int k = 0;
     std::frexp(larger, &k);
     if (k == 0) return;
@@ -86,6 +90,8 @@ void ReciprocalParts(const PairComplex& x, long double& re, long double& im) noe
 // Beyond 2^40000 either way the outcome is settled (the larger part is at
 // least 2^-3), which bounds the steps.
 long double Scaled(long double value, std::int64_t exponent) noexcept {
+    // Nothing was scaled: value * 2^0 is value itself, without the call.
+    if (exponent == 0) return value;
     constexpr std::int64_t kStep = 16000;
     constexpr std::int64_t kSettled = 40000;
     if (exponent > kSettled) exponent = kSettled;
@@ -121,6 +127,7 @@ void ComplexIntegerPower(const long double& re, const long double& im, const lon
     const unsigned magnitude = static_cast<unsigned>(count < 0 ? -count : count);
     std::int64_t baseExponent = 0;
     PairComplex base{{re, 0.0L}, {im, 0.0L}};
+    if (count == 2 && ComplexSquareByExactSteps(re, im, outRe, outIm)) return;
     Normalise(base, baseExponent);
     // Left to right over the bits of |n|: square, and multiply by the base where
     // the bit is set; the exponent of two of the power is |n| times the base's.

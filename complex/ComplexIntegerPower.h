@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cmath>
+
+#include "complex/ErrorFreeSteps.h"
+
 // Integral powers of a complex number by repeated squaring. Each part of every
 // partial power is carried as an exact pair (complex/ErrorFreeSteps.h) and the
 // partial powers are kept near 1 by exact powers of two, counted apart, so that
@@ -29,3 +33,52 @@ bool ComplexIntegerPowerApplies(const long double& re, const long double& im,
 // other fault flag; parts below it underflow to denormals or zeros (signed).
 void ComplexIntegerPower(const long double& re, const long double& im, const long double& n,
                          long double& outRe, long double& outIm) noexcept;
+
+// Where the larger part of a partial power lies in this range, the loop of
+// ComplexIntegerPower leaves it unscaled.
+inline constexpr long double kComplexPowerUnscaledLow = 0x1p-1000L;
+inline constexpr long double kComplexPowerUnscaledHigh = 0x1p1000L;
+
+// (re + i im)^2 as ComplexIntegerPower computes it, bit for bit, in a third of
+// its steps, where that is provably the same: each part of the base is 0 or
+// lies in [2^-4000, 2^1000], the larger from 2^-1000 on, and the square's
+// larger part lies in [2^-1000, 2^1000]. Returns false elsewhere, leaving
+// outRe and outIm meaningless. Raises no fault flag.
+//
+// Under those conditions neither the base nor the square is scaled, and the
+// loop makes one Product of the base with itself and nothing else. Every
+// TwoProduct in it is exact (no product of parts comes near the denormals), so
+// its low part is the one exact error whatever the order of the factors, and
+// TwoProduct(-im, im) is the negated TwoProduct(im, im):
+//   real part: the tail (re^2 error - im^2 error) + the sum's error, rounded as
+//     there; the sign of a zero low part reaches no result, since a zero tail
+//     is tested as zero;
+//   imaginary part: both products are re im = p + l exactly, so the sum is
+//     2p, the tail 2l, and 2p + 2l rounds to 2p.
+inline bool ComplexSquareByExactSteps(const long double& re, const long double& im,
+                                      long double& outRe, long double& outIm) noexcept {
+    const long double reMagnitude = std::fabs(re);
+    const long double imMagnitude = std::fabs(im);
+    const bool reLarger = reMagnitude > imMagnitude;
+    const long double larger = reLarger ? reMagnitude : imMagnitude;
+    const long double smaller = reLarger ? imMagnitude : reMagnitude;
+    if (!(larger >= kComplexPowerUnscaledLow && larger <= kComplexPowerUnscaledHigh) ||
+        !(smaller == 0 || smaller >= 0x1p-4000L))
+        return false;
+    const ExtendedPair reSquare = TwoProduct(re, re);
+    const ExtendedPair imSquare = TwoProduct(im, im);
+    const ExtendedPair sum = TwoSum(reSquare.hi, -imSquare.hi);
+    const long double tail = (reSquare.lo + -imSquare.lo) + sum.lo;
+    const long double squareRe = tail == 0 ? sum.hi : sum.hi + tail;
+    const long double product = re * im;
+    const long double squareIm = product + product;
+    const long double squareReMagnitude = std::fabs(squareRe);
+    const long double squareImMagnitude = std::fabs(squareIm);
+    const long double squareLarger =
+        squareReMagnitude > squareImMagnitude ? squareReMagnitude : squareImMagnitude;
+    if (!(squareLarger >= kComplexPowerUnscaledLow && squareLarger <= kComplexPowerUnscaledHigh))
+        return false;
+    outRe = squareRe;
+    outIm = squareIm;
+    return true;
+}

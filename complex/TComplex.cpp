@@ -430,6 +430,17 @@ long double AxisModulusPower(long double r, long double a) {
 void TComplex::Power(const TComplex& z) {
     const long double a = z.Re;
     const long double b = z.Im;
+    // z^2 off the real axis, the commonest power of a portrait, where the
+    // square's short form is the integral power's own bits: without the
+    // dispatch below. It cannot fault.
+    if (a == 2 && b == 0 && !std::signbit(b) && Im != 0) {
+        long double re, im;
+        if (ComplexSquareByExactSteps(Re, Im, re, im)) {
+            fpfault::Begin();
+            SetValue(re, im);
+            return;
+        }
+    }
     if (IsPositiveRealToIntegralPower(Re, Im, a, b)) {
         fpfault::Begin();
         const long double power = IntegerPower(Re, a);

@@ -26,6 +26,16 @@ void TGridEvaluator::Prepare(TRunnable& runnable, const TGridProgram::TCode& cod
 int TGridEvaluator::Evaluate(const TComplex& point, TComplex& value) noexcept {
     for (const int item : expression_.code.pointItems)
         expression_.code.code.Item(item).Operand.CopyFrom(point);
+    return Run(value);
+}
+
+int TGridEvaluator::Evaluate(long double re, long double im, TComplex& value) noexcept {
+    for (const int item : expression_.code.pointItems)
+        expression_.code.code.Item(item).Operand.SetValue(re, im);
+    return Run(value);
+}
+
+int TGridEvaluator::Run(TComplex& value) noexcept {
     int status = errNone;
     callDepth_ = 0;
     value.CopyFrom(RunCode(expression_.code.code, status, expression_.stack, this));
@@ -46,12 +56,22 @@ int TGridEvaluator::Call(std::uint16_t slot, TComplex& value) noexcept {
     return status;
 }
 
+namespace {
+
+long double ColumnOfGrid(const TGridRegion& region, int column) noexcept {
+    return region.x0 + (region.x1 - region.x0) * static_cast<long double>(column) /
+                           static_cast<long double>(region.width);
+}
+
+long double RowOfGrid(const TGridRegion& region, int row) noexcept {
+    return region.y1 - (region.y1 - region.y0) * static_cast<long double>(row) /
+                           static_cast<long double>(region.height);
+}
+
+}  // namespace
+
 TComplex GridPoint(const TGridRegion& region, int column, int row) noexcept {
-    const long double x = region.x0 + (region.x1 - region.x0) * static_cast<long double>(column) /
-                                          static_cast<long double>(region.width);
-    const long double y = region.y1 - (region.y1 - region.y0) * static_cast<long double>(row) /
-                                          static_cast<long double>(region.height);
-    return {x, y};
+    return {ColumnOfGrid(region, column), RowOfGrid(region, row)};
 }
 
 int EvaluateGridRows(TGridEvaluator& evaluator, const TGridRegion& region, int firstRow,
@@ -62,10 +82,12 @@ int EvaluateGridRows(TGridEvaluator& evaluator, const TGridRegion& region, int f
         if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) break;
         const std::size_t start =
             static_cast<std::size_t>(row) * static_cast<std::size_t>(region.width);
+        // GridPoint's steps, the imaginary part once a row.
+        const long double y = RowOfGrid(region, row);
         for (int column = 0; column < region.width; ++column) {
             const std::size_t at = start + static_cast<std::size_t>(column);
             statuses[at] = static_cast<std::uint8_t>(
-                evaluator.Evaluate(GridPoint(region, column, row), values[at]));
+                evaluator.Evaluate(ColumnOfGrid(region, column), y, values[at]));
         }
         ++done;
     }

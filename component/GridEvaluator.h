@@ -25,6 +25,11 @@ public:
     // (7 for a fault, `value` then 0 + 0i). Bit for bit the value GetValue
     // gives.
     int Evaluate(const TComplex& point, TComplex& value) noexcept;
+    // The same at the point re + i im, as parts that may be in registers: they
+    // are stored straight into the code, where a point in memory would be
+    // copied there as bytes right after the x87 unit stored it, and the copy
+    // would wait for that store to complete.
+    int Evaluate(long double re, long double im, TComplex& value) noexcept;
 
 private:
     struct TRunnable {
@@ -32,6 +37,8 @@ private:
         TOperandStack stack;
     };
 
+    // Runs the expression, whose point items are set, into `value`.
+    int Run(TComplex& value) noexcept;
     int Call(std::uint16_t slot, TComplex& value) noexcept override;
     static void Prepare(TRunnable& runnable, const TGridProgram::TCode& code);
 

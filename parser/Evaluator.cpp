@@ -164,6 +164,30 @@ int Run(const TCodeArray& Code, TOperandStack& Stack, TCallHandler* Calls) noexc
                     const TCodeItem& after = current[2];
                     if (next.Kind == ckOperand && after.Kind == ckOperator &&
                         OperandsOf(after.OpCode) == 2) {
+                        // An operand squared ('z^2' in a portrait) is made in
+                        // registers, with the operands and operators that
+                        // follow ('z^2+1'), and goes straight into an operator
+                        // that ApplyToParts takes with the value below it
+                        // ('sin(z)/(z^2+1)'): the plain steps would store it
+                        // and load it back at once for each of them.
+                        long double re, im;
+                        if (after.OpCode == opPow &&
+                            SquareToParts(item.Operand, next.Operand, re, im)) {
+                            current = ApplyFollowingOperands(current + 2, last, re, im);
+                            if (top >= 0 && last - current > 1 && current[1].Kind == ckOperator &&
+                                AppliesToParts(current[1].OpCode)) {
+                                ++current;
+                                TComplex& value = slot(top);
+                                long double resultRe, resultIm;
+                                ApplyToParts(current->OpCode, value.Re, value.Im, re, im, resultRe,
+                                             resultIm);
+                                value.SetValue(resultRe, resultIm);
+                            } else {
+                                ++top;
+                                slot(top).SetValue(re, im);
+                            }
+                            break;
+                        }
                         current += 2;
                         ++top;
                         try {

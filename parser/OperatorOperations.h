@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include "complex/ComplexIntegerPower.h"
+#include "complex/ExtendedBits.h"
+#include "complex/FpFault.h"
 #include "complex/QuotientKernels.h"
 #include "complex/TComplex.h"
 #include "parser/CodeArray.h"
@@ -80,19 +83,41 @@ inline void CombineParts(std::uint8_t opCode, TComplex& result, const TComplex& 
     result.SetValue(re, im);
 }
 
+// base^exponent into re and im where TComplex::Power takes the square's short
+// form (ComplexSquareByExactSteps): the exponent is 2 + 0i, its zero positive,
+// and the base is off the real axis. The same bits, without Power's dispatch,
+// whose sign test of the exponent's zero waits for every x87 step before it;
+// here the exponent is read as bytes (a constant of the code, stored long
+// before). Returns false elsewhere, leaving re and im meaningless. Raises no
+// fault flag.
+inline bool SquareToParts(const TComplex& base, const TComplex& exponent, long double& re,
+                          long double& im) noexcept {
+    const TExtendedBits a = BitsOf(exponent.Re);
+    const TExtendedBits b = BitsOf(exponent.Im);
+    return a.signAndExponent == 0x4000 && a.mantissa == 0x8000000000000000u &&
+           b.signAndExponent == 0 && b.mantissa == 0 && base.Im != 0 &&
+           ComplexSquareByExactSteps(base.Re, base.Im, re, im);
+}
+
 // Applies an operator with two operands: `lower` is the left operand and
 // receives the result, `upper` the right one. Faults pass on.
 inline void ApplyOperator(std::uint8_t opCode, TComplex& lower, const TComplex& upper) {
-    if (AppliesToParts(opCode))
+    long double re, im;
+    if (AppliesToParts(opCode)) {
         CombineParts(opCode, lower, lower, upper);
-    else if (opCode == opPow)
+    } else if (opCode == opPow && SquareToParts(lower, upper, re, im)) {
+        // As Power's short form: clear flags left by code outside a run.
+        fpfault::Begin();
+        lower.SetValue(re, im);
+    } else if (opCode == opPow) {
         lower.Power(upper);
-    else if (opCode == opAngle || opCode == opAngleDeg)
+    } else if (opCode == opAngle || opCode == opAngleDeg) {
         ApplyAngle(lower, upper, opCode == opAngleDeg);
-    else if (opCode == opParallel)
+    } else if (opCode == opParallel) {
         ApplyParallel(lower, upper);
-    else if (opCode == opPair)
+    } else if (opCode == opPair) {
         ApplyPair(lower, upper);
+    }
 }
 
 // The same with the operands elsewhere: `result` := `left` operator `right`.

@@ -1,6 +1,7 @@
 #include "portrait/PortraitGrid.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <thread>
 
@@ -10,7 +11,11 @@ bool EvaluatePortraitGrid(const TGridProgram& program, const TGridRegion& region
     const auto points =
         static_cast<std::size_t>(region.width) * static_cast<std::size_t>(region.height);
     grid.region = region;
-    grid.values.assign(points, TComplex());
+    // Every value is written below, by its point's evaluation or as 0 + 0i for a
+    // row that was not evaluated; the allocator leaves new values unfilled (a
+    // fresh grid filled with 0 + 0i took a quarter of a single portrait of
+    // sin(z)/(z^2+1), most of it the first touch of its pages).
+    grid.values.resize(points);
     grid.statuses.assign(points, kNotEvaluated);
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     threads = std::min(threads, std::max(1, region.height));
@@ -45,5 +50,15 @@ bool EvaluatePortraitGrid(const TGridProgram& program, const TGridRegion& region
     }
     work(*evaluators[0], true);
     for (std::thread& helper : helpers) helper.join();
-    return rowsDone.load() == region.height;
+    if (rowsDone.load() == region.height) return true;
+    // A row is evaluated whole or not at all, and no evaluated point has the
+    // status kNotEvaluated.
+    for (int row = 0; row < region.height && region.width > 0; ++row) {
+        const std::size_t start =
+            static_cast<std::size_t>(row) * static_cast<std::size_t>(region.width);
+        if (grid.statuses[start] != kNotEvaluated) continue;
+        std::fill_n(grid.values.begin() + static_cast<std::ptrdiff_t>(start), region.width,
+                    kComplexZero);
+    }
+    return false;
 }

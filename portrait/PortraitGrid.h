@@ -8,11 +8,14 @@
 #include "complex/TComplex.h"
 #include "component/GridEvaluator.h"
 #include "component/GridProgram.h"
+#include "portrait/UnfilledAllocator.h"
 
-// The values of a program over a region, one per grid point, row-major.
+// The values of a program over a region, one per grid point, row-major. The
+// values' memory is reused by the next evaluation into the same grid, and is
+// never filled before it (every value is written by it).
 struct TPortraitGrid {
     TGridRegion region;
-    std::vector<TComplex> values;
+    std::vector<TComplex, TUnfilledAllocator<TComplex>> values;
     std::vector<std::uint8_t> statuses;  // 0, or the status of the failed run
 };
 
@@ -23,7 +26,8 @@ using TGridProgress = std::function<void(int rowsDone, int rows)>;
 // Evaluates `program` over `region` on `threads` threads (the calling thread
 // is one of them; 0 means one per processor), each with its own evaluator,
 // rows handed out one at a time. Stops early when `cancel` (may be null) is
-// set: rows not done keep the status kNotEvaluated. Returns false when it was
+// set: rows not done keep the status kNotEvaluated and get the value 0 + 0i
+// (also in a grid that held values before). Returns false when it was
 // cancelled. Allocates the grid and the evaluators before any point runs (throws
 // std::bad_alloc only there); a thread that cannot be started is done without.
 inline constexpr std::uint8_t kNotEvaluated = 255;

@@ -388,6 +388,62 @@ TEST_F(RunCodeTest, ShapesCarriedInRegistersUpToTheLastItem) {
     }
 }
 
+// A squared operand ('z^2') is made in registers with the operands that follow
+// and combined there with the value below it ('sin(z)/(z^2+1)'): on bases where
+// the square's short form applies and where it does not (the real axis, parts
+// too large or too small, a square that overflows), with a quotient that
+// divides by zero (z = i), and with shapes that end before the last item and
+// at it, the status and bits are those of the plain steps, which store the
+// square and go through Power.
+TEST_F(RunCodeTest, SquaredOperandsAgreeWithThePlainSteps) {
+    const TComplex bases[] = {{1.5L, 0.25L}, {-4, 3},      {0, 1},           {0, -1},
+                              {2, 0},        {3, -0.0L},   {1e300L, 1e300L}, {1e-3000L, 7},
+                              {1e4930L, 1},  {-0.0L, 0.5L}};
+    // The base's operand and the operand 2 in a shape: numbers that WriteFrom
+    // would take for operands, and no shape uses as such.
+    constexpr int kBase = 900;
+    constexpr int kTwo = 902;
+    const struct {
+        const char* name;
+        std::vector<int> items;  // as Write takes them, kBase and kTwo for the operands
+    } shapes[] = {
+        {"BelowOverSquarePlusOne", {5, kBase, kTwo, -opPow, 1, -opAdd, -opDiv}},
+        {"BelowTimesSquare", {5, kBase, kTwo, -opPow, -opMul}},
+        {"SquarePlusOneAlone", {kBase, kTwo, -opPow, 1, -opAdd}},
+        {"SquareThenUnary", {5, kBase, kTwo, -opPow, -opNeg, -opSub}},
+        {"SquareThenFunction", {5, kBase, kTwo, -opPow, 1000 + 1, -opAdd}},
+        {"BelowToTheSquare", {5, kBase, kTwo, -opPow, -opPow}},
+    };
+    for (const TComplex& base : bases) {
+        for (const auto& shape : shapes) {
+            for (const int lastItem : {MaxCode - 1, MaxCode}) {
+                SCOPED_TRACE(std::string(shape.name) + " of " + Hex(base.Re) + " " + Hex(base.Im) +
+                             " ending at item " + std::to_string(lastItem));
+                const int first = lastItem + 1 - static_cast<int>(shape.items.size());
+                for (int number = 1; number < first; ++number) Item(number, ckOperator, 0);
+                int next = first;
+                for (const int item : shape.items) {
+                    if (item == kBase)
+                        next = Operand(next, base.Re, base.Im);
+                    else if (item == kTwo)
+                        next = Operand(next, 2);
+                    else
+                        next = WriteFrom(next, std::initializer_list<int>{item});
+                }
+                if (next <= MaxCode) End(next);
+                const TPlainRun expected = PlainRun(code_, 4);
+                const TComplex& result = Run(4);
+                EXPECT_EQ(status_, expected.status);
+                EXPECT_TRUE(SameBits(result.Re, expected.value.Re) &&
+                            SameBits(result.Im, expected.value.Im))
+                    << Hex(result.Re) << " " << Hex(result.Im) << " expected "
+                    << Hex(expected.value.Re) << " " << Hex(expected.value.Im);
+                EXPECT_EQ(fpfault::Raised(), 0);
+            }
+        }
+    }
+}
+
 struct EvaluateCase {
     const char* name;
     const char* text;

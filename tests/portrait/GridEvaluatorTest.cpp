@@ -121,16 +121,23 @@ TEST_F(GridEvaluatorTest, ASupersededRenderStopsAtTheNextRow) {
     for (const std::uint8_t status : grid.statuses) EXPECT_EQ(status, kNotEvaluated);
 
     // Cancelled after its second row by a newer view: one thread, so no row
-    // after that is started.
+    // after that is started. The grid held a whole portrait before: the rows
+    // not done are 0 + 0i again, not its old values.
     cancel = false;
+    ASSERT_TRUE(EvaluatePortraitGrid(program, region, 1, grid, &cancel));
     const auto supersede = [&](int rowsDone, int) {
         if (rowsDone == 2) cancel = true;
     };
     EXPECT_FALSE(EvaluatePortraitGrid(program, region, 1, grid, &cancel, supersede));
-    for (int row = 0; row < region.height; ++row)
-        EXPECT_EQ(grid.statuses[static_cast<std::size_t>(row * region.width)],
-                  row < 2 ? 0 : kNotEvaluated)
-            << row;
+    for (int row = 0; row < region.height; ++row) {
+        const std::size_t start = static_cast<std::size_t>(row * region.width);
+        EXPECT_EQ(grid.statuses[start], row < 2 ? 0 : kNotEvaluated) << row;
+        for (std::size_t at = start; at < start + static_cast<std::size_t>(region.width); ++at) {
+            const bool zero =
+                SameBits(grid.values[at].Re, 0.0L) && SameBits(grid.values[at].Im, 0.0L);
+            EXPECT_EQ(zero, row >= 2) << row << " " << at - start;
+        }
+    }
 }
 
 }  // namespace

@@ -45,17 +45,17 @@ void TPortraitRenderer::Start(std::shared_ptr<const TGridProgram> program,
         coarse.width = std::max(1, region.width / kCoarseStep);
         coarse.height = std::max(1, region.height / kCoarseStep);
         for (const TGridRegion& pass : {coarse, region}) {
+            const bool full = pass.width == region.width && pass.height == region.height;
+            TPortraitGrid& grid = full ? fullGrid_ : coarseGrid_;
             QImage image;
             // Without memory for the grid the picture is not drawn; the window
             // keeps the one before.
             try {
-                TPortraitGrid grid;
                 if (!EvaluatePortraitGrid(*program, pass, 0, grid, cancel.get())) return;
                 image = ToImage(ColourPortrait(grid, style), pass.width, pass.height);
             } catch (...) {
                 return;
             }
-            const bool full = pass.width == region.width && pass.height == region.height;
             QMetaObject::invokeMethod(
                 this,
                 [this, generation, image = std::move(image), pass, full] {

@@ -8,6 +8,7 @@
 
 #include "component/GridEvaluator.h"
 #include "component/GridProgram.h"
+#include "portrait/PortraitGrid.h"
 #include "portrait/PortraitImage.h"
 
 // Renders phase portraits in the background, on every core: first a coarse
@@ -45,6 +46,12 @@ private:
     void Deliver(unsigned generation, QImage image, const TGridRegion& region, bool full);
 
     std::thread worker_;
+    // The grids of the coarse and the full pass, kept from one picture to the
+    // next: a fresh grid's memory costs its first touch (a quarter of a second
+    // for a million points on a virtual machine), a grid of the same size again
+    // costs nothing. Only the worker touches them, and one worker runs at a time.
+    TPortraitGrid coarseGrid_;
+    TPortraitGrid fullGrid_;
     std::shared_ptr<std::atomic<bool>> cancel_;
     unsigned generation_ = 0;
     QImage image_;
