@@ -97,8 +97,8 @@ AsinAcosParts AsinAcosFirstQuadrant(const long double& u, const long double& v,
     }
     if (u >= kAsinHuge || v >= kAsinHuge) [[unlikely]] {
         // acos z = -i ln(2z) + O(1/z^2) in the first quadrant.
-        const ExtendedPair im = PairSum(LnOfModulusPair(u, v), kLn2Pair);
-        return {Rounded(asin ? ArgumentPair(v, u) : ArgumentPair(u, v), angle), im.hi};
+        const ExtendedPair im = PairSum(LnOfModulusToRound(u, v), kLn2Pair);
+        return {Rounded(asin ? ArgumentToRound(v, u) : ArgumentToRound(u, v), angle), im.hi};
     }
     // r = |z + 1|, s = |z - 1| and their mean A >= 1, from exact squares; u - 1
     // is 0 or at least 2^-64, so that where it is 0 s is v itself, and
@@ -208,8 +208,8 @@ AtanhAcothParts AtanhAcothFirstQuadrant(const long double& x, const long double&
         // logarithm by lo (1 + x) / |1 + z|^2.
         const ExtendedPair onePlusX = TwoSum(1, x);
         const long double shift = onePlusX.lo * onePlusX.hi / (onePlusX.hi * onePlusX.hi + y * y);
-        const ExtendedPair lnPlus = PairSum(LnOfModulusPair(onePlusX.hi, y), Pair(shift));
-        const ExtendedPair lnMinus = LnOfModulusPair(oneMinusX.hi, y);
+        const ExtendedPair lnPlus = PairSum(LnOfModulusToRound(onePlusX.hi, y), Pair(shift));
+        const ExtendedPair lnMinus = LnOfModulusToRound(oneMinusX.hi, y);
         parts.re = 0.5L * PairSum(lnPlus, PairNegated(lnMinus)).hi;
     }
     parts.im = 0.5L * (atanh ? Atan2OfPairs(num, den) : Atan2OfPairs(num, PairNegated(den))).hi;
