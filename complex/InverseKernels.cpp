@@ -187,8 +187,6 @@ AtanhAcothParts AtanhAcothFirstQuadrant(const long double& x, const long double&
     const ExtendedPair xSquared = TwoProduct(x, x);
     const ExtendedPair ySquared = TwoProduct(y, y);
     const ExtendedPair d = PairSum(PairProduct(oneMinusX, oneMinusX), ySquared);
-    const ExtendedPair den = PairSum(PairSum(kOne, PairNegated(xSquared)), PairNegated(ySquared));
-    const ExtendedPair num = Pair(2 * y);
     AtanhAcothParts parts;
     if (x == 0) {
         // On the imaginary axis, where every real arctangent lies, the quotient
@@ -212,6 +210,15 @@ AtanhAcothParts AtanhAcothFirstQuadrant(const long double& x, const long double&
         const ExtendedPair lnMinus = LnOfModulusToRound(oneMinusX.hi, y);
         parts.re = 0.5L * PairSum(lnPlus, PairNegated(lnMinus)).hi;
     }
+    if (y == 0) {
+        // On the real axis the arctangent of pairs below gives +0 where its
+        // second argument is positive and pi where it is negative; 1 - x^2 is
+        // positive below 1 (x = 1 is the callers' pole).
+        parts.im = (x < 1) == atanh ? 0.0L : 0.5L * kPi;
+        return parts;
+    }
+    const ExtendedPair den = PairSum(PairSum(kOne, PairNegated(xSquared)), PairNegated(ySquared));
+    const ExtendedPair num = Pair(2 * y);
     parts.im = 0.5L * (atanh ? Atan2OfPairs(num, den) : Atan2OfPairs(num, PairNegated(den))).hi;
     return parts;
 }
