@@ -105,7 +105,7 @@ AsinAcosParts AsinAcosFirstQuadrant(const long double& u, const long double& v,
     // elsewhere an underflowing v^2 does not matter.
     const ExtendedPair uPlus1 = TwoSum(u, 1);
     const ExtendedPair uMinus1 = TwoSum(u, -1);
-    const ExtendedPair vSquared = TwoProduct(v, v);
+    const ExtendedPair vSquared = TwoSquare(v);
     const ExtendedPair r = PairSqrt(PairSum(PairProduct(uPlus1, uPlus1), vSquared));
     // On the imaginary axis the squares of u + 1 and u - 1 are both exactly 1,
     // so s is r bit for bit.
