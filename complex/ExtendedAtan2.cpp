@@ -15,7 +15,7 @@ constexpr long double kScaleAbove = 0x1p4000L;
 }  // namespace
 
 ExtendedPair Atan2OfPairs(const ExtendedPair& y, const ExtendedPair& x) noexcept {
-    const ExtendedPair angle = ArgumentPair(x.hi, y.hi);
+    const ExtendedPair angle = ArgumentToRound(x.hi, y.hi);
     if (y.lo == 0 && x.lo == 0) return angle;
     long double xh = x.hi, xl = x.lo, yh = y.hi, yl = y.lo;
     const long double larger = std::fmax(std::fabs(xh), std::fabs(yh));

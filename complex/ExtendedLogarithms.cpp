@@ -12,7 +12,7 @@ constexpr long double kSeriesLimit = 0x1p-16L;
 
 ExtendedPair LnOfPair(const ExtendedPair& w) noexcept {
     // ln(hi + lo) = ln hi + lo / hi, to within (lo / hi)^2 < 2^-128.
-    return PairSum(LnOfModulusPair(w.hi, 0), {w.lo / w.hi, 0.0L});
+    return PairSum(LnOfModulusToRound(w.hi, 0), {w.lo / w.hi, 0.0L});
 }
 
 ExtendedPair Log1pOfPair(const ExtendedPair& t) noexcept {

@@ -7,6 +7,7 @@
 // overflows or underflows; none raises a fault flag for finite normal operands.
 
 #include "complex/ErrorFreeSteps.h"
+#include "complex/ModulusPair.h"
 #include "complex/RealFunctions.h"
 
 // hi + lo for |hi| >= |lo| (or hi zero), normalised in three exact steps.
@@ -41,11 +42,12 @@ inline ExtendedPair PairQuotient(const ExtendedPair& x, const ExtendedPair& y) n
 }
 
 // The square root of x >= 0: the rounded root and one Newton step on the
-// remainder x - root^2, which TwoProduct forms exactly.
+// remainder x - root^2, which TwoSquare forms exactly (the same error as
+// TwoProduct's, with one split instead of two).
 inline ExtendedPair PairSqrt(const ExtendedPair& x) noexcept {
     if (x.hi == 0) return {x.hi, 0.0L};
     const long double root = RealSqrt(x.hi);
-    const ExtendedPair square = TwoProduct(root, root);
+    const ExtendedPair square = TwoSquare(root);
     const long double remainder = ((x.hi - square.hi) - square.lo) + x.lo;
     return PairNormalised(root, remainder / (2 * root));
 }

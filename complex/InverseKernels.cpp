@@ -54,6 +54,21 @@ long double ScaledDown(const ExtendedPair& x, int exponent) noexcept {
     return scaled;
 }
 
+// The cosine of asinRe, sqrt(A^2 - u^2) = sqrt((A + u)(A - u)), with A - u
+// from r - (u + 1) = rExcess and s -+ (1 - u) written without cancellation.
+ExtendedPair Cosine(long double u, long double v, const ExtendedPair& a,
+                    const ExtendedPair& uMinus1, const ExtendedPair& s, const ExtendedPair& rExcess,
+                    const ExtendedPair& rPlus) noexcept {
+    const ExtendedPair aPlusU = PairSum(a, Pair(u));
+    if (u <= 1) {
+        const ExtendedPair twiceAMinusU = PairSum(rExcess, PairSum(s, PairNegated(uMinus1)));
+        return PairSqrt(PairScaled(PairProduct(aPlusU, twiceAMinusU), 0.5L));
+    }
+    const ExtendedPair sPlus = PairSum(s, uMinus1);
+    const ExtendedPair sum = PairSum(PairQuotient(aPlusU, rPlus), PairQuotient(aPlusU, sPlus));
+    return PairProduct(Pair(v), PairSqrt(PairScaled(sum, 0.5L)));
+}
+
 }  // namespace
 
 AsinAcosParts AsinAcosFirstQuadrant(const long double& u, const long double& v,
@@ -82,39 +97,45 @@ AsinAcosParts AsinAcosFirstQuadrant(const long double& u, const long double& v,
     }
     if (u >= kAsinHuge || v >= kAsinHuge) [[unlikely]] {
         // acos z = -i ln(2z) + O(1/z^2) in the first quadrant.
-        const ExtendedPair im = PairSum(LnOfModulusPair(u, v), kLn2Pair);
-        return {Rounded(asin ? ArgumentPair(v, u) : ArgumentPair(u, v), angle), im.hi};
+        const ExtendedPair im = PairSum(LnOfModulusToRound(u, v), kLn2Pair);
+        return {Rounded(asin ? ArgumentToRound(v, u) : ArgumentToRound(u, v), angle), im.hi};
     }
     // r = |z + 1|, s = |z - 1| and their mean A >= 1, from exact squares; u - 1
     // is 0 or at least 2^-64, so that where it is 0 s is v itself, and
     // elsewhere an underflowing v^2 does not matter.
     const ExtendedPair uPlus1 = TwoSum(u, 1);
     const ExtendedPair uMinus1 = TwoSum(u, -1);
-    const ExtendedPair vSquared = TwoProduct(v, v);
+    const ExtendedPair vSquared = TwoSquare(v);
     const ExtendedPair r = PairSqrt(PairSum(PairProduct(uPlus1, uPlus1), vSquared));
-    const ExtendedPair s =
-        uMinus1.hi == 0 ? Pair(v) : PairSqrt(PairSum(PairProduct(uMinus1, uMinus1), vSquared));
+    // On the imaginary axis the squares of u + 1 and u - 1 are both exactly 1,
+    // so s is r bit for bit.
+    const ExtendedPair s = u == 0 ? r
+                           : uMinus1.hi == 0
+                               ? Pair(v)
+                               : PairSqrt(PairSum(PairProduct(uMinus1, uMinus1), vSquared));
     const ExtendedPair a = PairScaled(PairSum(r, s), 0.5L);
-    // r - (u + 1) = v^2 / (r + u + 1), without cancellation.
+    // r - (u + 1) = v^2 / (r + u + 1), without cancellation; exactly +0 on the
+    // real axis, where the quotient would give that too.
     const ExtendedPair rPlus = PairSum(r, uPlus1);
-    const ExtendedPair rExcess = PairQuotient(vSquared, rPlus);
-    // The cosine of asinRe, sqrt(A^2 - u^2) = sqrt((A + u)(A - u)), with A - u
-    // from r - (u + 1) and s -+ (1 - u) written without cancellation; both
-    // angles then come from atan2, which passes on at most half the cosine's
-    // relative error (asin of u / A would magnify it near 1).
-    const ExtendedPair aPlusU = PairSum(a, Pair(u));
-    ExtendedPair cosine;
-    if (u <= 1) {
-        const ExtendedPair twiceAMinusU = PairSum(rExcess, PairSum(s, PairNegated(uMinus1)));
-        cosine = PairSqrt(PairScaled(PairProduct(aPlusU, twiceAMinusU), 0.5L));
-    } else {
-        const ExtendedPair sPlus = PairSum(s, uMinus1);
-        const ExtendedPair sum = PairSum(PairQuotient(aPlusU, rPlus), PairQuotient(aPlusU, sPlus));
-        cosine = PairProduct(Pair(v), PairSqrt(PairScaled(sum, 0.5L)));
-    }
+    const ExtendedPair rExcess = v == 0 ? Pair(0) : PairQuotient(vSquared, rPlus);
+    // Both angles come from atan2 of u and the cosine, which passes on at most
+    // half the cosine's relative error (asin of u / A would magnify it near 1).
     AsinAcosParts parts;
-    parts.re = Rounded(asin ? Atan2OfPairs(Pair(u), cosine) : Atan2OfPairs(cosine, Pair(u)), angle);
-    if (u < 1 && v < kSquareUnderflows) {
+    if (u == 0 || (v == 0 && u > 1)) {
+        // The cosine is positive with u = 0 and +0 with v = 0 beyond 1: the
+        // arctangents below return the axis angles +0 and pi/2 of ArgumentPair
+        // there, low parts included, so those are taken without the cosine.
+        const bool zeroAngle = asin == (u == 0);
+        parts.re = Rounded(zeroAngle ? ArgumentPair(1, 0) : ArgumentPair(0, 1), angle);
+    } else {
+        const ExtendedPair cosine = Cosine(u, v, a, uMinus1, s, rExcess, rPlus);
+        parts.re =
+            Rounded(asin ? Atan2OfPairs(Pair(u), cosine) : Atan2OfPairs(cosine, Pair(u)), angle);
+    }
+    if (v == 0 && u < 1) {
+        // On the real axis between the branch points the quotient below is +0.
+        parts.im = 0;
+    } else if (u < 1 && v < kSquareUnderflows) {
         // v^2 underflows; A - 1 = v^2 / (2 (1 - u^2)) to first order, and
         // im = sqrt(2 (A - 1)) to within a relative v^2.
         const ExtendedPair root = PairSqrt(PairProduct(PairNegated(uMinus1), uPlus1));
@@ -122,8 +143,11 @@ AsinAcosParts AsinAcosFirstQuadrant(const long double& u, const long double& v,
     } else if (a.hi <= 1.5L) {
         // ln(A + sqrt(A^2 - 1)) = log1p(A - 1 + sqrt((A - 1)(A + 1))), with A - 1
         // as the sum of r - (u + 1) and s - (1 - u) written without cancellation.
-        const ExtendedPair sExcess =
-            u < 1 ? PairQuotient(vSquared, PairSum(s, PairNegated(uMinus1))) : PairSum(s, uMinus1);
+        // With u = 0, s - 1 is r - 1, the same quotient.
+        const ExtendedPair sExcess = u == 0 ? rExcess
+                                     : u < 1
+                                         ? PairQuotient(vSquared, PairSum(s, PairNegated(uMinus1)))
+                                         : PairSum(s, uMinus1);
         const ExtendedPair aMinus1 = PairScaled(PairSum(rExcess, sExcess), 0.5L);
         const ExtendedPair root = PairSqrt(PairProduct(aMinus1, PairSum(a, kOne)));
         parts.im = Log1pOfPair(PairSum(aMinus1, root)).hi;
@@ -163,8 +187,6 @@ AtanhAcothParts AtanhAcothFirstQuadrant(const long double& x, const long double&
     const ExtendedPair xSquared = TwoProduct(x, x);
     const ExtendedPair ySquared = TwoProduct(y, y);
     const ExtendedPair d = PairSum(PairProduct(oneMinusX, oneMinusX), ySquared);
-    const ExtendedPair den = PairSum(PairSum(kOne, PairNegated(xSquared)), PairNegated(ySquared));
-    const ExtendedPair num = Pair(2 * y);
     AtanhAcothParts parts;
     if (x == 0) {
         // On the imaginary axis, where every real arctangent lies, the quotient
@@ -184,10 +206,19 @@ AtanhAcothParts AtanhAcothFirstQuadrant(const long double& x, const long double&
         // logarithm by lo (1 + x) / |1 + z|^2.
         const ExtendedPair onePlusX = TwoSum(1, x);
         const long double shift = onePlusX.lo * onePlusX.hi / (onePlusX.hi * onePlusX.hi + y * y);
-        const ExtendedPair lnPlus = PairSum(LnOfModulusPair(onePlusX.hi, y), Pair(shift));
-        const ExtendedPair lnMinus = LnOfModulusPair(oneMinusX.hi, y);
+        const ExtendedPair lnPlus = PairSum(LnOfModulusToRound(onePlusX.hi, y), Pair(shift));
+        const ExtendedPair lnMinus = LnOfModulusToRound(oneMinusX.hi, y);
         parts.re = 0.5L * PairSum(lnPlus, PairNegated(lnMinus)).hi;
     }
+    if (y == 0) {
+        // On the real axis the arctangent of pairs below gives +0 where its
+        // second argument is positive and pi where it is negative; 1 - x^2 is
+        // positive below 1 (x = 1 is the callers' pole).
+        parts.im = (x < 1) == atanh ? 0.0L : 0.5L * kPi;
+        return parts;
+    }
+    const ExtendedPair den = PairSum(PairSum(kOne, PairNegated(xSquared)), PairNegated(ySquared));
+    const ExtendedPair num = Pair(2 * y);
     parts.im = 0.5L * (atanh ? Atan2OfPairs(num, den) : Atan2OfPairs(num, PairNegated(den))).hi;
     return parts;
 }
