@@ -147,24 +147,5 @@ void SinCosPairs(const long double& x, ExtendedPair& sine, ExtendedPair& cosine)
     ExtendedPair sinR, cosR;
     KernelSinCosPairs(r.hi, r.lo, sinR, cosR);
     if (negativeRemainder) sinR = {-sinR.hi, -sinR.lo};
-    ExtendedPair sinMagnitude;
-    switch (quadrant) {
-        case 0:
-            sinMagnitude = sinR;
-            cosine = cosR;
-            break;
-        case 1:
-            sinMagnitude = cosR;
-            cosine = {-sinR.hi, -sinR.lo};
-            break;
-        case 2:
-            sinMagnitude = {-sinR.hi, -sinR.lo};
-            cosine = {-cosR.hi, -cosR.lo};
-            break;
-        default:
-            sinMagnitude = {-cosR.hi, -cosR.lo};
-            cosine = sinR;
-            break;
-    }
-    sine = x < 0 ? ExtendedPair{-sinMagnitude.hi, -sinMagnitude.lo} : sinMagnitude;
+    SinCosFromQuadrant(x, quadrant, sinR, cosR, sine, cosine);
 }

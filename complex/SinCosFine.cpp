@@ -179,27 +179,8 @@ bool SinCosFineDoubleDouble(const long double& x, DoubleDouble& sine, DoubleDoub
     }
     const double cosError = kPreciseAbsoluteError / 0.7 + kPreciseRelativeError;
     if (negativeRemainder) sinR = {-sinR.hi, -sinR.lo};
-    DoubleDouble sinMagnitude;
     const bool swapped = (quadrant & 1) != 0;
-    switch (quadrant) {
-        case 0:
-            sinMagnitude = sinR;
-            cosine = cosR;
-            break;
-        case 1:
-            sinMagnitude = cosR;
-            cosine = {-sinR.hi, -sinR.lo};
-            break;
-        case 2:
-            sinMagnitude = {-sinR.hi, -sinR.lo};
-            cosine = {-cosR.hi, -cosR.lo};
-            break;
-        default:
-            sinMagnitude = {-cosR.hi, -cosR.lo};
-            cosine = sinR;
-            break;
-    }
-    sine = x < 0 ? DoubleDouble{-sinMagnitude.hi, -sinMagnitude.lo} : sinMagnitude;
+    SinCosFromQuadrant(x, quadrant, sinR, cosR, sine, cosine);
     errors = swapped ? SinCosFineErrors{cosError, sinError} : SinCosFineErrors{sinError, cosError};
     return true;
 }
