@@ -15,8 +15,6 @@ namespace {
 // ln 2 split so that its high part times an exponent of up to 16 bits is exact.
 constexpr long double kLn2High = 0xb.17217f7d1p-4L;
 constexpr long double kLn2Low = 0xc.f79abc9e3b39804p-44L;
-// pi - kPi.
-constexpr long double kPiLow = -0xe.ce675d1fc8f8cbbp-68L;
 
 // ln(j/64) for j = 45 ... 91 (the table points of [0.707, 1.414)) and
 // atan(j/64) for j = 0 ... 64, each as a pair hi + lo: hi rounded to extended,

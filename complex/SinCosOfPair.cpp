@@ -96,8 +96,6 @@ void SinCosOfPair(const ExtendedPair& x, ExtendedPair& sine, ExtendedPair& cosin
 }
 
 void SinCosPiOfPair(long double t, ExtendedPair& sine, ExtendedPair& cosine) noexcept {
-    // pi - kPi.
-    constexpr long double kPiLow = -0xe.ce675d1fc8f8cbbp-68L;
     const long double halves = ((t * 2) + kRoundToInteger) - kRoundToInteger;
     // t - halves / 2 is exact: the two lie within 1/4 of each other.
     const long double remainder = t - halves * 0.5L;

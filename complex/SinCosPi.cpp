@@ -8,8 +8,9 @@
 
 namespace {
 
-// pi - kPi, the part of pi below the extended rounding.
-constexpr long double kPiLow = -0xe.ce675d1fc9p-68L;
+// pi - kPi to 40 bits (the rounded low part that the results of this file were
+// computed with; the full one is kPiLow).
+constexpr long double kPiLowShort = -0xe.ce675d1fc9p-68L;
 
 // sqrt(1/2) rounded: sine and cosine of pi/4.
 constexpr long double kSqrtHalf = 0xb.504f333f9de6484p-4L;
@@ -43,7 +44,7 @@ void SinCosPi(const long double& x, long double& sine, long double& cosine) noex
         // pi f as a pair: its low part turns the sine and cosine of the high
         // part to first order.
         const ExtendedPair angle = TwoProduct(kPi, f);
-        const long double low = angle.lo + kPiLow * f;
+        const long double low = angle.lo + kPiLowShort * f;
         long double sHigh, cHigh;
         RealSinCos(angle.hi, sHigh, cHigh);
         s = sHigh + cHigh * low;

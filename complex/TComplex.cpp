@@ -425,6 +425,36 @@ long double AxisModulusPower(long double r, long double a) {
     return modulus.Re;
 }
 
+// (-1, i or -i)^(a + bi) for the base at turns half turns: e^(-pi b turns)
+// times cos + i sin of pi a turns, reduced exactly by 2; each part rounded once,
+// an exact zero part with the sign SinCosPi gives it.
+void UnitAxisBasePower(long double a, long double b, long double turns, long double& re,
+                       long double& im) noexcept {
+    const long double t = std::fmod(a * turns, 2.0L);
+    // Beyond |b| = 2^13 the value overflows or vanishes (pi/2 2^13 exceeds
+    // ln of the largest value), and e^x taken at 12000 does the same.
+    ExtendedPair exponent = {(b > 0) == (turns > 0) ? -12000.0L : 12000.0L, 0.0L};
+    if (std::fabs(b) <= 0x1p13L) {
+        // -pi b turns as a pair: turns * kPi is exact, and kPiLow carries the
+        // 5e-20 by which kPi exceeds pi.
+        const ExtendedPair product = TwoProduct(-b, turns * kPi);
+        exponent = TwoSum(product.hi, product.lo - b * (turns * kPiLow));
+    }
+    const ScaledPair e = ExpOfPair(exponent);
+    long double sine, cosine;
+    SinCosPi(t, sine, cosine);
+    if (sine == 0 || cosine == 0) {
+        const long double modulus = RoundedTimesPowerOfTwo(e.mantissa, e.exponent);
+        re = cosine * modulus;
+        im = sine * modulus;
+        return;
+    }
+    ExtendedPair sinePair, cosinePair;
+    SinCosPiOfPair(t, sinePair, cosinePair);
+    re = RoundedProduct(e, cosinePair);
+    im = RoundedProduct(e, sinePair);
+}
+
 }  // namespace
 
 void TComplex::Power(const TComplex& z) {
@@ -494,6 +524,20 @@ void TComplex::Power(const TComplex& z) {
         }
         const long double modulus = AxisModulusPower(r, a);
         SetValue(cosine * modulus, sine * modulus);
+        fpfault::Check();
+        return;
+    }
+    // -1, i or -i to a complex exponent with a real part of 2^61 and more: ln z
+    // is exactly i pi turns, so the value is e^(-pi b turns) times the cosine and
+    // sine of pi a turns, where a turns is a multiple of 1/8 reduced exactly by
+    // 2. The logarithmic form would overflow in a pi turns (i^(1E4932+1E-4950i)
+    // is 1).
+    if (b != 0 && std::fabs(a) >= 0x1p61L && std::isfinite(a) && std::isfinite(b) &&
+        std::fabs(Re) + std::fabs(Im) == 1 && AxisAngleInHalfTurns(Re, Im, turns)) {
+        fpfault::Begin();
+        long double re, im;
+        UnitAxisBasePower(a, b, turns, re, im);
+        SetValue(re, im);
         fpfault::Check();
         return;
     }

@@ -93,7 +93,11 @@ public:
     //     (complex/SinCosPi.h), so (-4)^0.5 is 0 + 2i and (-1)^1e19 is 1; an
     //     exact zero part is +0. Where neither part is an exact zero, the
     //     modulus's power and the sine and cosine are pairs and each part is
-    //     rounded once, as above.
+    //     rounded once, as above;
+    //   - -1, i or -i to an exponent a + bi with b nonzero and |a| from 2^61:
+    //     e^(-pi b turns) times cos + i sin of pi a turns, the angle reduced
+    //     exactly (i^(1E4932 + 1E-4950i) is 1 rather than an overflow of the
+    //     logarithmic form's angle).
     void Power(const TComplex& z);
 
     // 1/self = (Re - i Im) / (Re^2 + Im^2), each part the quotient of a part by

@@ -58,6 +58,14 @@ QuadComplex Quotient(QuadComplex z, QuadComplex w) {
 }
 QuadComplex Zero(QuadComplex, QuadComplex) { return Make(0, 0); }
 QuadComplex Pow(QuadComplex z, QuadComplex w) { return cexpq(w * clogq(z)); }
+// (-1, i or -i)^w from the base's exact angle in half turns: e^(-pi Im w turns)
+// times cos + i sin of pi Re w turns, Re w turns reduced exactly by 2 first.
+QuadComplex UnitAxisPow(QuadComplex z, QuadComplex w) {
+    const Quad turns = crealq(z) == 0 ? (cimagq(z) > 0 ? 0.5Q : -0.5Q) : 1;
+    const Quad t = fmodq(crealq(w) * turns, 2);
+    const Quad modulus = expq(-M_PIq * cimagq(w) * turns);
+    return Make(modulus * cosq(M_PIq * t), modulus * sinq(M_PIq * t));
+}
 QuadComplex Same(QuadComplex z, QuadComplex) { return z; }
 
 class RangeEndsTest : public ::testing::TestWithParam<RangeRow> {};
@@ -102,6 +110,13 @@ const RangeRow kRangeRows[] = {
     {"underflowing_power_of_minus1", Power, {-1, 0.0L}, {0, 6e4931L}, Zero},
     {"overflowing_power_near_the_unit_circle", Power, {1e-25L, 1}, {6e4931L, 0}, nullptr},
     {"first_power_of_largest_parts", Power, {1.18e4932L, 1.18e4932L}, {1, 0}, Same},
+    // Unit bases on the axes to exponents whose real part times the angle
+    // exceeds the range: the angle reduced exactly.
+    {"i_to_1e4932_plus_tiny_i", Power, {0, 1}, {1e4932L, 1e-4950L}, UnitAxisPow},
+    {"minus1_to_2p61_and_a_quarter_plus_i", Power, {-1, 0.0L}, {0x1p61L + 0.25L, 1}, UnitAxisPow},
+    {"minus_i_to_minus_1e30_plus_2i", Power, {0, -1}, {-1e30L, 2}, UnitAxisPow},
+    {"i_to_2p62_vanishing", Power, {0, 1}, {0x1p62L, 1e5L}, Zero},
+    {"i_to_2p62_overflowing", Power, {0, 1}, {0x1p62L, -1e5L}, nullptr},
     // Exponents that multiply the logarithm's last bits by 1e10 and more.
     {"below_one_to_1e10", Power, {0.999999L, 0}, {1e10L, 0}, Pow},
     {"above_one_to_minus_1e10", Power, {1.000001L, 0}, {-1e10L, 0}, Pow},
