@@ -85,9 +85,9 @@ TTruth PowerTruth(QuadComplex z, QuadComplex w) {
     const Quad scaledRe = first - second;
     // Cancellation beyond the reference's digits: undecided.
     if (fabsq(scaledRe) < fmaxq(fabsq(first), fabsq(second)) * 0x1p-100Q) return TTruth::Undecided;
-    // An angle beyond the largest value has no extended value to take the sine
-    // and cosine of (i^(1E4932 + 1E-4950 i) lies on the unit circle, nowhere
-    // in particular): left out.
+    // An angle beyond the largest value: the reference cannot take its sine and
+    // cosine (the unit bases on the axes, whose angles are exact multiples of
+    // pi/2, are checked in RangeEndsTest): left out.
     const Quad scaledIm = crealq(scaledW) * cimagq(ln) + cimagq(scaledW) * crealq(ln);
     if (fabsq(ldexpq(scaledIm, ew)) >= static_cast<Quad>(LDBL_MAX)) return TTruth::Undecided;
     const Quad limit = logq(static_cast<Quad>(LDBL_MAX));
