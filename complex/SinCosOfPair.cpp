@@ -8,6 +8,7 @@
 #include "complex/HalfPiReduction.h"
 #include "complex/RealFunctions.h"
 #include "complex/SinCosFine.h"
+#include "complex/SinCosQuadrant.h"
 
 namespace {
 
@@ -17,8 +18,6 @@ constexpr long double kSeriesBelow = 0x1p-32L;
 constexpr long double kReducedBelow = 0x1p28L;
 // Adding and subtracting 1.5 * 2^63 rounds a value below 2^62 to an integer.
 constexpr long double kRoundToInteger = 0x3p62L;
-
-inline ExtendedPair Negated(const ExtendedPair& x) noexcept { return {-x.hi, -x.lo}; }
 
 // a * b + c * d for pairs of extended values, as a pair: the two leading
 // products exact, the cross terms rounded.
@@ -73,26 +72,7 @@ void SinCosOfPair(const ExtendedPair& x, ExtendedPair& sine, ExtendedPair& cosin
     ExtendedPair s = {static_cast<long double>(sinR.hi), static_cast<long double>(sinR.lo)};
     const ExtendedPair c = {static_cast<long double>(cosR.hi), static_cast<long double>(cosR.lo)};
     if (negativeRemainder) s = Negated(s);
-    ExtendedPair sinMagnitude;
-    switch (IntegralToInt(k) & 3) {
-        case 0:
-            sinMagnitude = s;
-            cosine = c;
-            break;
-        case 1:
-            sinMagnitude = c;
-            cosine = Negated(s);
-            break;
-        case 2:
-            sinMagnitude = Negated(s);
-            cosine = Negated(c);
-            break;
-        default:
-            sinMagnitude = Negated(c);
-            cosine = s;
-            break;
-    }
-    sine = x.hi < 0 ? Negated(sinMagnitude) : sinMagnitude;
+    SinCosFromQuadrant(x.hi, IntegralToInt(k) & 3, s, c, sine, cosine);
 }
 
 void SinCosPiOfPair(long double t, ExtendedPair& sine, ExtendedPair& cosine) noexcept {
@@ -102,22 +82,6 @@ void SinCosPiOfPair(long double t, ExtendedPair& sine, ExtendedPair& cosine) noe
     const ExtendedPair angle = TwoProduct(remainder, kPi);
     ExtendedPair s, c;
     SinCosOfPair(TwoSum(angle.hi, angle.lo + remainder * kPiLow), s, c);
-    switch (static_cast<int>(IntegralToInt64(halves) & 3)) {
-        case 0:
-            sine = s;
-            cosine = c;
-            break;
-        case 1:
-            sine = c;
-            cosine = Negated(s);
-            break;
-        case 2:
-            sine = Negated(s);
-            cosine = Negated(c);
-            break;
-        default:
-            sine = Negated(c);
-            cosine = s;
-            break;
-    }
+    // Whole quarter turns; the remainder already carries its sign.
+    SinCosFromQuadrant(1.0L, static_cast<int>(IntegralToInt64(halves) & 3), s, c, sine, cosine);
 }
