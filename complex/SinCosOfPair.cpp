@@ -7,6 +7,7 @@
 #include "complex/ExtendedToInt.h"
 #include "complex/HalfPiReduction.h"
 #include "complex/RealFunctions.h"
+#include "complex/SinCosByTable.h"
 #include "complex/SinCosFine.h"
 #include "complex/SinCosQuadrant.h"
 
@@ -44,12 +45,22 @@ void SinCosOfPair(const ExtendedPair& x, ExtendedPair& sine, ExtendedPair& cosin
         return;
     }
     if (magnitude >= kReducedBelow) {
-        // sin(hi + lo) = sin hi cos lo + cos hi sin lo, with lo below 2^35.
-        long double sineHi, cosineHi, sineLo, cosineLo;
-        RealSinCos(x.hi, sineHi, cosineHi);
+        // sin(hi + lo) = sin hi cos lo + cos hi sin lo: sin hi and cos hi as
+        // pairs from the reduction by the digits of 2/pi, lo's from the plain
+        // kernel (an exact zero lo, as for e^(iy), leaves hi's pairs as they are).
+        ExtendedPair sineHi, cosineHi;
+        SinCosPairs(x.hi, sineHi, cosineHi);
+        if (x.lo == 0) {
+            sine = sineHi;
+            cosine = cosineHi;
+            return;
+        }
+        long double sineLo, cosineLo;
         RealSinCos(x.lo, sineLo, cosineLo);
-        sine = SumOfProducts(sineHi, cosineLo, cosineHi, sineLo);
-        cosine = SumOfProducts(cosineHi, cosineLo, -sineHi, sineLo);
+        const ExtendedPair s = SumOfProducts(sineHi.hi, cosineLo, cosineHi.hi, sineLo);
+        const ExtendedPair c = SumOfProducts(cosineHi.hi, cosineLo, -sineHi.hi, sineLo);
+        sine = {s.hi, s.lo + (sineHi.lo * cosineLo + cosineHi.lo * sineLo)};
+        cosine = {c.hi, c.lo + (cosineHi.lo * cosineLo - sineHi.lo * sineLo)};
         return;
     }
     const long double k = (magnitude * kTwoOverPi + kRoundToInteger) - kRoundToInteger;

@@ -8,8 +8,9 @@
 // pi/2 is formed to about 2^-190 (complex/HalfPiReduction.h) and the values
 // come from the double-double kernel of complex/SinCosFine.h, within 2^-70 of
 // them relative to each (nearly always far closer); below 2^-32 from two terms
-// of the series. From 2^28 on, sin and cos of hi are RealSinCos's (within an
-// ulp) turned by lo. sin of a zero is that zero with lo +0, its cosine 1.
+// of the series. From 2^28 on, sin and cos of hi are the pairs of
+// complex/SinCosByTable.h's SinCosPairs (about 2^-84), turned by lo. sin of a
+// zero is that zero with lo +0, its cosine 1.
 // Raises no fault flag (only inexact).
 void SinCosOfPair(const ExtendedPair& x, ExtendedPair& sine, ExtendedPair& cosine) noexcept;
 
