@@ -160,13 +160,8 @@ std::string Describe(const TComplex& z) {
     std::snprintf(text, sizeof text, "%.6Lg%+.6Lgi (%La, %La)", z.Re, z.Im, z.Re, z.Im);
     return text;
 }
-
-std::string Describe(QuadComplex z) {
-    char re[64], im[64];
-    quadmath_snprintf(re, sizeof re, "%.20Qg", Re(z));
-    quadmath_snprintf(im, sizeof im, "%+.20Qg", Im(z));
-    return std::string(re) + im + "i";
-}
+// The description of a 113-bit value comes from QuadReference.h.
+using ::Describe;
 
 struct Tally {
     int arguments = 0;

@@ -114,13 +114,8 @@ std::string Describe(const TComplex& z) {
     std::snprintf(text, sizeof text, "(%La, %La)", z.Re, z.Im);
     return text;
 }
-
-std::string Describe(QuadComplex z) {
-    char re[64], im[64];
-    quadmath_snprintf(re, sizeof re, "%.24Qg", crealq(z));
-    quadmath_snprintf(im, sizeof im, "%+.24Qg", cimagq(z));
-    return std::string(re) + im + "i";
-}
+// The description of a 113-bit value comes from QuadReference.h.
+using ::Describe;
 
 struct SweepTally {
     long arguments = 0;

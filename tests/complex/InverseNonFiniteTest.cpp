@@ -22,6 +22,8 @@ struct NonFiniteCase {
     long double re, im;
 };
 
+void PrintTo(const NonFiniteCase& row, std::ostream* out) { *out << row.name; }
+
 const NonFiniteCase kCases[] = {
     {"PlusInfinity", kInf, 0.0L},   {"MinusInfinity", -kInf, -0.0L},
     {"InfiniteImaginary", 1, kInf}, {"BothInfinite", kInf, -kInf},

@@ -37,3 +37,11 @@ inline std::string Hex(long double value) {
     std::snprintf(text, sizeof text, "%La", value);
     return text;
 }
+
+// A 113-bit value to 24 significant digits a part, for failure messages.
+inline std::string Describe(QuadComplex z) {
+    char re[64], im[64];
+    quadmath_snprintf(re, sizeof re, "%.24Qg", __real__ z);
+    quadmath_snprintf(im, sizeof im, "%+.24Qg", __imag__ z);
+    return std::string(re) + im + "i";
+}
